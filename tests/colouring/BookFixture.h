@@ -15,7 +15,7 @@
 
 // The fixture pages compiled into the book's tests (data/make_pages.py):
 // G001 641x481, G002 640x480 (the fill page), G003 715x488, G004 640x480,
-// G030 638x478; G005 to G029 are missing.
+// G005 a GIF the decoder rejects, G030 638x478; G006 to G029 are missing.
 namespace book {
 
 inline QString PagePath(int page) {

@@ -101,6 +101,9 @@ private slots:
     void recolouringAndWhite();
     void returningShowsThePageUncoloured();
     void picturesReachTheScreen();
+    void missingPage();
+    void rejectedPage();
+    void startOntoAMissingPage();
 };
 
 void TestVividoBook::fixturePages_data() {
@@ -344,6 +347,61 @@ void TestVividoBook::picturesReachTheScreen() {
     b.Press({200, 200});
     QTRY_COMPARE(counter.Paints, 2);
     QCOMPARE(b.Image()->grab().toImage().convertToFormat(QImage::Format_RGB888), b.Picture());
+}
+
+void TestVividoBook::missingPage() {
+    TBook b;
+    b.Commands({"20", "21"}); // page 30
+    b.Press({10, 10});
+    const QImage shown = b.Picture();
+    b.Command("21");
+    QCOMPARE(b.Errors.Messages, QStringList{"Resource G029 not found."});
+    QCOMPARE(b.Errors.Captions, QStringList{"Vivido Kitabı"});
+    QCOMPARE(b.Form->PageNo(), 29);
+    QCOMPARE(b.Picture(), shown);
+    // The next command counts on from the new value.
+    b.Command("21");
+    QCOMPARE(b.Errors.Messages.last(), QString("Resource G028 not found."));
+    QCOMPARE(b.Form->PageNo(), 28);
+    b.Commands({"22", "22"});
+    QCOMPARE(b.Form->PageNo(), 30);
+    QCOMPARE(b.Errors.Messages.size(), 3);
+    QCOMPARE(b.Picture(), book::ExpectedPicture(30, WorkArea));
+}
+
+void TestVividoBook::rejectedPage() {
+    TBook b;
+    b.Commands({"20", "22", "22", "22"}); // page 4
+    const QImage shown = b.Picture();
+    b.Command("22");
+    QCOMPARE(b.Errors.Messages, QStringList{"Invalid GIF image: Unable to read image data."});
+    QCOMPARE(b.Errors.Captions, QStringList{"Vivido Kitabı"});
+    QCOMPARE(b.Form->PageNo(), 5);
+    QCOMPARE(b.Picture(), shown);
+    b.Command("22");
+    QCOMPARE(b.Errors.Messages.last(), QString("Resource G006 not found."));
+    QCOMPARE(b.Form->PageNo(), 6);
+    QCOMPARE(b.Picture(), shown);
+    // The book goes on: presses still fill the picture that is shown.
+    b.Press({5, 5});
+    QCOMPARE(b.Picture().pixelColor(5, 5), QColor(255, 0, 0));
+    b.Commands({"21", "21"});
+    QCOMPARE(b.Form->PageNo(), 4);
+    QCOMPARE(b.Picture(), book::ExpectedPicture(4, WorkArea));
+}
+
+// The start's steps after the failing page are not done: the banner stays hidden.
+void TestVividoBook::startOntoAMissingPage() {
+    TBook b;
+    b.Commands({"22", "22", "22", "22", "3"});
+    QCOMPARE(b.Form->PageNo(), 4);
+    b.Command("20");
+    QCOMPARE(b.Errors.Messages, QStringList{"Invalid GIF image: Unable to read image data."});
+    QCOMPARE(b.Form->PageNo(), 5);
+    QVERIFY(b.Form->Panel1->isVisible());
+    QCOMPARE(b.Brush(), TColor(0x0000FF));
+    QVERIFY(!b.Form->Swf2->isVisible());
+    QCOMPARE(b.Picture(), book::ExpectedPicture(4, WorkArea));
 }
 
 PLATFORM_TEST_MAIN(TestVividoBook)
