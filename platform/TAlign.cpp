@@ -37,3 +37,8 @@ void Realign(QWidget* parent) {
         if (w && !w->isWindow() && AlignOf(w) == TAlign::alClient) w->setGeometry(parent->rect());
     }
 }
+
+void SetBounds(QWidget* control, int left, int top, int width, int height) {
+    control->setGeometry(left, top, width, height);
+    Realign(control);
+}
