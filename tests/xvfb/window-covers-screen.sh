@@ -3,6 +3,7 @@
 # its main window appears borderless and covering the whole screen.
 set -u
 program=$1
+app=""
 screen=$2
 width=${screen%x*}
 height=${screen#*x}
