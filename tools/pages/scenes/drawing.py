@@ -206,3 +206,15 @@ def spline(points, closed, tension=1.0):
         c2 = (p2[0] - (p3[0] - p1[0]) * t, p2[1] - (p3[1] - p1[1]) * t)
         d += f" C{f(c1[0])},{f(c1[1])} {f(c2[0])},{f(c2[1])} {f(p2[0])},{f(p2[1])}"
     return d + (" Z" if closed else "")
+
+
+def chord(cx, cy, rx, ry, dx):
+    """End points of the vertical line x = cx + dx across an ellipse, on its outline."""
+    k = math.sqrt(max(0.0, 1 - (dx / rx) ** 2))
+    return (cx + dx, cy - ry * k), (cx + dx, cy + ry * k)
+
+
+def hchord(cx, cy, rx, ry, dy):
+    """End points of the horizontal line y = cy + dy across an ellipse, on its outline."""
+    k = math.sqrt(max(0.0, 1 - (dy / ry) ** 2))
+    return (cx - rx * k, cy + dy), (cx + rx * k, cy + dy)
