@@ -3,3 +3,229 @@ import math
 
 from book import scene
 from drawing import STROKE, DETAIL, spline, cloud_path
+
+
+def flag(p, x, y, h=50, facing=1):
+    p.line(x, y, x, y - h, STROKE)
+    p.poly([(x, y - h), (x + 36 * facing, y - h + 10), (x, y - h + 22)])
+
+
+def battlements(p, x, y, w, n, h=18):
+    """A wall top of n merlons standing on y, as one closed outline."""
+    step = w / (2 * n - 1)
+    d = f"M{x},{y + 6} L{x},{y - h}"
+    for i in range(n):
+        x0 = x + 2 * i * step
+        d += f" L{x0 + step},{y - h}"
+        if i < n - 1:
+            d += f" L{x0 + step},{y} L{x0 + 2 * step},{y} L{x0 + 2 * step},{y - h}"
+    d += f" L{x + w},{y + 6} Z"
+    p.path(d)
+
+
+@scene(11, "A castle with flags")
+def castle(p):
+    p.sun(80, 60, 30)
+    p.cloud(300, 50, 110, 44)
+    p.cloud(560, 80, 120, 48)
+    p.hill(-60, 200, 340, 270)
+    p.hill(440, 720, 340, 260)
+    p.ground(340, 4, 2)
+    # the keep in the middle
+    battlements(p, 210, 170, 220, 5)
+    p.rect(210, 170, 220, 230)
+    flag(p, 320, 150, 50)
+    # side towers with cone roofs
+    for cx in (160, 480):
+        p.rect(cx - 50, 170, 100, 230)
+        p.poly([(cx - 64, 176), (cx, 80), (cx + 64, 176)])
+        flag(p, cx, 84, 46, 1)
+        p.path(f"M{cx - 16},260 L{cx - 16},238 A16,16 0 0 1 {cx + 16},238 L{cx + 16},260 Z")
+    for cx in (262, 378):
+        p.path(f"M{cx - 16},240 L{cx - 16},218 A16,16 0 0 1 {cx + 16},218 L{cx + 16},240 Z")
+    # gate with its bars, drawbridge and the moat
+    p.path("M270,400 L270,320 A50,50 0 0 1 370,320 L370,400 Z")
+    for x in (295, 320, 345):
+        p.line(x, 280 + abs(x - 320) * 0.4, x, 400, STROKE)
+    p.line(272, 340, 368, 340, STROKE)
+    p.path("M-120,410 C100,398 540,398 760,410 L760,450 C540,440 100,440 -120,450 Z")
+    p.poly([(270, 400), (370, 400), (390, 470), (250, 470)])
+    p.line(258, 440, 382, 440, DETAIL)
+    for x in (40, 580, 620):
+        p.grass(x, 470)
+
+
+@scene(12, "A pirate ship")
+def pirate_ship(p):
+    p.sun(570, 60, 30)
+    p.cloud(110, 50, 110, 44)
+    p.cloud(340, 40, 90, 36)
+    # island far away
+    with p.group("translate(-500,0)"):
+        p.path("M500,300 Q560,250 630,300 Z")
+        p.path("M566,276 Q560,240 570,206 L578,208 Q570,240 576,276 Z")
+        p.leaf(572, 208, 40, 160)
+        p.leaf(572, 208, 40, 20)
+        p.leaf(572, 208, 34, 90)
+    p.ground(300, 6, 3)
+    # masts, sails and the flag
+    p.line(250, 350, 250, 14, STROKE)
+    p.line(390, 350, 390, 110, STROKE)
+    p.path("M180,110 Q250,96 320,110 Q330,170 320,230 Q250,218 180,230 Q170,170 180,110 Z")
+    p.path("M330,150 Q390,138 450,150 Q460,200 450,250 Q390,240 330,250 Q320,200 330,150 Z")
+    p.rect(226, 86, 48, 20, r=4)
+    p.path("M252,16 Q300,6 350,16 Q346,46 350,78 Q300,68 252,78 Z")
+    p.rect(272, 50, 56, 10, r=5, rot=30)
+    p.rect(272, 50, 56, 10, r=5, rot=-30)
+    p.circle(300, 38, 15)
+    p.rect(292, 46, 16, 10, r=3)
+    p.dot(294, 37, 4)
+    p.dot(306, 37, 4)
+    # the hull with portholes
+    p.path("M110,300 L530,300 Q520,380 460,396 L180,396 Q130,380 110,300 Z")
+    p.rect(100, 286, 440, 20, r=8)
+    p.rect(460, 260, 80, 30, r=4)
+    for x in (180, 250, 320, 390):
+        p.circle(x, 340, 16)
+    p.path("M530,300 L600,280 L596,290 L536,314 Z")
+    for y in (420, 455):
+        for x in (40, 140, 500, 600):
+            p.stroke_path(f"M{x - 20},{y} Q{x - 10},{y - 10} {x},{y} Q{x + 10},{y - 10} {x + 20},{y}")
+
+
+@scene(13, "A train")
+def train(p):
+    p.sun(570, 56, 28)
+    p.cloud(250, 50, 110, 44)
+    p.hill(-60, 260, 330, 230)
+    p.hill(320, 720, 330, 250)
+    p.ground(330, 2, 1)
+
+    # track: sleepers and two rails
+    for x in range(-20, 680, 56):
+        p.rect(x, 412, 20, 24, r=3)
+    p.rect(-60, 410, 760, 8, r=4)
+    # smoke from the chimney
+    p.cloud(500, 110, 60, 40)
+    p.cloud(440, 70, 80, 50)
+    p.cloud(360, 40, 70, 40)
+    # engine: boiler, chimney, cab, cowcatcher
+    p.path("M530,210 L520,160 L560,160 L550,210 Z")
+    p.rect(510, 150, 60, 16, r=6)
+    p.rect(420, 210, 170, 110, r=40)
+    p.circle(470, 200, 18)
+    p.path("M586,330 L630,390 L586,390 Z")
+    p.rect(350, 150, 110, 200, r=8)
+    p.rect(340, 140, 130, 20, r=8)
+    p.rect(372, 176, 66, 60, r=6)
+    p.rect(410, 320, 200, 34, r=8)
+    p.circle(600, 250, 16)
+    # carriages with windows
+    for x0 in (40, 200):
+        p.rect(x0, 210, 140, 140, r=10)
+        p.rect(x0 - 6, 200, 152, 18, r=8)
+        for wx in (x0 + 14, x0 + 78):
+            p.rect(wx, 236, 48, 48, r=8)
+    p.rect(176, 310, 30, 12, r=4)
+    p.rect(336, 310, 20, 12, r=4)
+    # wheels
+    for cx, r in [(75, 26), (145, 26), (235, 26), (305, 26), (390, 30), (460, 36), (548, 36)]:
+        p.circle(cx, 410 - r, r)
+        p.circle(cx, 410 - r, r * 0.3)
+    p.rect(440, 366, 130, 10, r=5)
+
+
+def cow(p, cx, base, s=1.0):
+    with p.group(f"translate({cx},{base}) scale({s})"):
+        p.path("M104,-90 C130,-80 136,-50 128,-20", fill="none")
+        p.circle(128, -16, 8)
+        for x in (-70, -30, 40, 80):
+            p.rect(x - 13, -60, 26, 60, r=8)
+            p.rect(x - 14, -14, 28, 14, r=4, fill="black")
+        p.rect(-100, -150, 210, 110, r=50)
+        p.blob([(-40, -140), (0, -130), (10, -100), (-30, -80), (-60, -110)])
+        p.blob([(50, -150), (90, -140), (100, -110), (60, -100)])
+        p.ellipse(40, -40, 26, 14)
+        # head
+        with p.mirror(-110):
+            p.path("M-150,-200 C-160,-226 -146,-236 -140,-226 C-142,-214 -138,-206 -134,-198 Z")
+            p.ellipse(-172, -180, 24, 12, rot=20)
+        p.ellipse(-110, -160, 54, 56)
+        with p.mirror(-110):
+            p.eye(-128, -176, 13)
+        p.ellipse(-110, -118, 44, 28)
+        p.ellipse(-126, -120, 6, 8, fill="black")
+        p.ellipse(-94, -120, 6, 8, fill="black")
+        p.smile(-110, -104, 26, 4)
+
+
+@scene(14, "A farm with a barn and a cow")
+def farm(p):
+    p.sun(90, 56, 28)
+    p.cloud(300, 46, 110, 44)
+    p.cloud(560, 60, 100, 40)
+    p.hill(-60, 320, 300, 230)
+    p.ground(300, 3, 1)
+    # silo and barn
+    p.rect(460, 110, 70, 200)
+    p.path("M460,112 A35,35 0 0 1 530,112 Z")
+    for y in (160, 210, 260):
+        p.line(460, y, 530, y, STROKE)
+    p.poly([(250, 150), (300, 90), (400, 90), (450, 150), (450, 320), (250, 320)])
+    p.poly([(236, 156), (300, 80), (400, 80), (464, 156), (450, 160), (398, 98), (302, 98), (250, 160)])
+    p.rect(320, 120, 60, 40, r=4)
+    p.rect(300, 210, 100, 110)
+    p.line(300, 210, 400, 320, STROKE)
+    p.line(400, 210, 300, 320, STROKE)
+    p.line(350, 210, 350, 320, STROKE)
+    # hay bale and fence
+    p.rect(540, 280, 80, 54, r=16)
+    p.stroke_path("M556,290 Q566,306 556,324")
+    p.stroke_path("M604,290 Q594,306 604,324")
+    for x in range(10, 220, 50):
+        p.rect(x, 270, 14, 70, r=3)
+    p.rect(-20, 286, 240, 10, r=4)
+    p.rect(-20, 310, 240, 10, r=4)
+    cow(p, 230, 450, 1.0)
+    p.flower(560, 400, 16, stem=40)
+    for x in (480, 610, 40):
+        p.grass(x, 460)
+
+
+@scene(15, "A tractor")
+def tractor(p):
+    p.sun(80, 60, 30)
+    p.cloud(300, 50, 120, 48)
+    p.cloud(540, 90, 100, 40)
+    p.hill(320, 720, 300, 220)
+    p.ground(300, 4, 2)
+    for y in (350, 380, 420, 462):
+        p.line(-20, y, 660, y + 6, DETAIL)
+    # exhaust with puffs
+    p.rect(416, 120, 16, 116, r=4)
+    p.circle(430, 98, 14)
+    p.circle(452, 72, 18)
+    # cab, bonnet, grille, farmer
+    p.rect(200, 120, 160, 20, r=8)
+    p.rect(210, 134, 12, 90)
+    p.rect(338, 134, 12, 90)
+    p.circle(280, 184, 24)
+    p.path("M252,170 Q280,140 308,170 Z")
+    p.rect(244, 166, 72, 10, r=4)
+    with p.mirror(280):
+        p.dot(271, 186, 3.5)
+    p.smile(280, 194, 16, 4)
+    p.rect(196, 220, 180, 110, r=14)
+    p.rect(360, 230, 170, 100, r=12)
+    p.rect(510, 244, 30, 70, r=6)
+    for y in (256, 274, 292):
+        p.line(516, y, 534, y, DETAIL)
+    p.circle(470, 254, 10)
+    # wheels
+    p.circle(250, 350, 90)
+    p.circle(250, 350, 50)
+    p.circle(250, 350, 16)
+    p.circle(470, 380, 54)
+    p.circle(470, 380, 30)
+    p.circle(470, 380, 10)
+    p.path("M140,300 Q150,246 250,244 Q350,246 360,300 L346,300 Q336,262 250,262 Q164,262 154,300 Z")
