@@ -229,3 +229,197 @@ def tractor(p):
     p.circle(470, 380, 30)
     p.circle(470, 380, 10)
     p.path("M140,300 Q150,246 250,244 Q350,246 360,300 L346,300 Q336,262 250,262 Q164,262 154,300 Z")
+
+
+def duck(p, cx, cy, s=1.0, facing=1, big_eye=True):
+    with p.group(f"translate({cx},{cy}) scale({facing * s},{s})"):
+        p.poly([(-46, -12), (-80, -40), (-58, 8)])
+        p.ellipse(0, 0, 62, 34)
+        p.path("M-30,-6 Q10,-24 34,2 Q0,22 -30,-6 Z")
+        p.circle(40, -44, 27)
+        p.path("M60,-50 Q90,-50 92,-40 Q80,-30 60,-34 Z")
+        p.line(64, -41, 86, -41, DETAIL)
+        if big_eye:
+            p.eye(44, -52, 9, look=(0.4, 0))
+        else:
+            p.dot(46, -52, 5)
+
+
+@scene(16, "A duck pond")
+def duck_pond(p):
+    p.sun(570, 60, 30)
+    p.cloud(160, 56, 120, 48)
+    p.cloud(380, 80, 100, 40)
+    p.hill(-60, 260, 280, 210)
+    p.ground(280, 3, 1)
+    p.tree(80, 300, 1.0)
+    p.ellipse(330, 380, 290, 80)
+    # reeds on the right bank
+    for x, h in [(560, 110), (590, 140), (618, 100)]:
+        p.line(x, 380, x, 380 - h, STROKE)
+        p.rect(x - 8, 380 - h - 6, 16, 46, r=8)
+    for x, y in [(150, 410), (480, 420)]:
+        p.path(f"M{x},{y} L{x + 28},{y - 8} A30,14 0 1 1 {x + 26},{y + 10} Z")
+    p.flower(150, 404, 10, stem=0, petals=6, leaf=False)
+    for x, y in [(230, 350), (440, 440)]:
+        p.stroke_path(f"M{x - 24},{y} Q{x},{y - 10} {x + 24},{y}")
+    duck(p, 300, 380, 1.15, 1)
+    duck(p, 420, 370, 0.6, 1, big_eye=False)
+    duck(p, 500, 386, 0.6, 1, big_eye=False)
+    for x in (30, 210, 620):
+        p.grass(x, 470)
+
+
+def carrot_top(p, x, y):
+    p.leaf(x, y - 8, 40, 115)
+    p.leaf(x, y - 8, 44, 90)
+    p.leaf(x, y - 8, 40, 65)
+    p.path(f"M{x - 18},{y} A18,12 0 0 1 {x + 18},{y} Z")
+
+
+@scene(17, "A rabbit in a carrot field")
+def rabbit_carrots(p):
+    p.sun(80, 60, 30)
+    p.cloud(310, 50, 120, 48)
+    p.cloud(550, 70, 100, 40)
+    p.hill(-60, 700, 240, 200)
+    p.ground(250, 3, 1)
+    for y in (300, 370, 440):
+        p.line(-40, y + 4, 680, y + 4, DETAIL)
+        for x in range(40, 640, 110):
+            if not (180 < x < 460 and y > 280):
+                carrot_top(p, x + (y % 70 == 0) * 40, y)
+    # the rabbit sitting up, holding a carrot
+    cx = 320
+    with p.mirror(cx):
+        p.ellipse(cx - 34, 150, 24, 64, rot=-12)
+        p.ellipse(cx - 34, 154, 11, 44, rot=-12)
+    p.ellipse(cx, 370, 86, 90)
+    p.ellipse(cx, 390, 50, 56)
+    with p.mirror(cx):
+        p.ellipse(cx - 60, 450, 40, 18)
+    p.circle(cx, 250, 66)
+    with p.mirror(cx):
+        p.eye(cx - 24, 236, 15, look=(0, 0.2))
+        p.circle(cx - 44, 272, 9)
+        p.line(cx - 30, 268, cx - 74, 260)
+        p.line(cx - 30, 278, cx - 72, 284)
+    p.ellipse(cx, 264, 9, 6, fill="black")
+    p.stroke_path(f"M{cx},{270} Q{cx - 10},{284} {cx - 20},{278}")
+    p.stroke_path(f"M{cx},{270} Q{cx + 10},{284} {cx + 20},{278}")
+    p.rect(cx - 8, 279, 16, 12, r=2)
+    # the pulled carrot held in both paws
+    p.leaf(cx + 40, 336, 40, 70)
+    p.leaf(cx + 40, 336, 40, 30)
+    p.path(f"M{cx + 24},330 Q{cx + 44},316 {cx + 58},334 L{cx - 36},420 Z")
+    p.line(cx + 10, 356, cx + 24, 364, DETAIL)
+    p.line(cx - 6, 376, cx + 6, 384, DETAIL)
+    with p.mirror(cx):
+        p.ellipse(cx - 30, 352, 20, 16)
+
+
+@scene(18, "An owl on a branch at night")
+def owl_night(p):
+    p.path("M520,40 A52,52 0 1 0 580,120 A42,42 0 1 1 520,40 Z")
+    for x, y, r in [(80, 50, 16), (200, 90, 12), (360, 40, 14), (440, 120, 10), (600, 210, 12), (120, 180, 10)]:
+        p.star(x, y, r)
+    p.cloud(300, 150, 110, 40)
+    p.hill(-60, 700, 420, 390)
+    p.ground(430, 3, 1)
+    # the tree on the left and its branch
+    p.path("M-40,480 L20,480 C30,380 40,300 90,260 L640,250 L640,286 L100,296 C70,330 70,400 80,480 Z")
+    p.ellipse(30, 380, 14, 22, fill="black")
+    for x, a in [(200, 60), (470, 110), (560, 60), (600, 120)]:
+        p.leaf(x, 272, 36, a)
+    # the owl
+    cx = 320
+    with p.mirror(cx):
+        p.ellipse(cx - 76, 200, 30, 62, rot=14)
+    p.ellipse(cx, 180, 90, 100)
+    p.ellipse(cx, 210, 56, 62)
+    for y in (180, 210, 240):
+        for x in (cx - 20, cx + 20):
+            p.stroke_path(f"M{x - 10},{y} Q{x},{y + 10} {x + 10},{y}")
+    with p.mirror(cx):
+        p.poly([(cx - 80, 100), (cx - 88, 44), (cx - 46, 88)])
+        p.circle(cx - 34, 120, 36)
+        p.eye(cx - 34, 120, 24, ry=24)
+        for dx in (-14, 0, 14):
+            p.ellipse(cx - 30 + dx, 270, 7, 12)
+    p.path(f"M{cx - 12},{140} L{cx + 12},{140} L{cx},{164} Z")
+    # a little owl beside it, and bushes under the tree
+    bx = 520
+    with p.mirror(bx):
+        p.poly([(bx - 38, 188), (bx - 42, 160), (bx - 20, 182)])
+    p.ellipse(bx, 210, 44, 50)
+    p.ellipse(bx, 226, 26, 28)
+    with p.mirror(bx):
+        p.eye(bx - 17, 194, 13, ry=13)
+        p.ellipse(bx - 10, 258, 6, 9)
+    p.path(f"M{bx - 7},204 L{bx + 7},204 L{bx},218 Z")
+    p.path(cloud_path(200, 400, 150, 70, 8))
+    p.path(cloud_path(500, 410, 180, 60, 9))
+    p.star(330, 350, 12)
+    p.star(620, 340, 10)
+
+
+@scene(19, "A lion")
+def lion(p):
+    from drawing import cloud_path
+    p.sun(80, 60, 30)
+    p.cloud(560, 60, 110, 44)
+    p.ground(340, 4, 2)
+    # an acacia tree
+    p.path("M520,350 L530,190 L548,190 L560,350 Z")
+    p.path(cloud_path(540, 170, 200, 60, 9))
+    p.ellipse(130, 400, 60, 26)
+    # tail, body and legs
+    p.stroke_path("M400,380 C470,380 480,320 450,300", 6)
+    p.path("M438,300 C430,270 470,260 476,290 C486,300 462,318 438,300 Z")
+    p.ellipse(330, 350, 100, 80)
+    with p.mirror(330):
+        p.rect(262, 360, 38, 90, r=18)
+        p.ellipse(281, 448, 26, 14)
+    # mane, ears, face
+    p.path(cloud_path(320, 210, 230, 220, 13))
+    with p.mirror(320):
+        p.circle(262, 148, 22)
+        p.circle(262, 148, 11)
+    p.circle(320, 220, 80)
+    with p.mirror(320):
+        p.eye(290, 200, 16, look=(0, 0.2))
+        p.ellipse(300, 252, 26, 20)
+        for dy in (-4, 6):
+            p.line(284, 250 + dy, 240, 246 + dy * 2)
+    p.path("M304,230 L336,230 Q336,240 320,246 Q304,240 304,230 Z", fill="black")
+    p.smile(320, 272, 28, 6)
+
+
+@scene(20, "An elephant")
+def elephant(p):
+    p.sun(560, 60, 30)
+    p.cloud(380, 56, 120, 44)
+    p.cloud(240, 110, 80, 32)
+    p.ground(370, 4, 2)
+    p.ellipse(540, 420, 90, 26)
+    p.stroke_path("M500,418 Q520,410 540,418", DETAIL)
+    # tail, back legs, body, front legs
+    p.stroke_path("M488,260 C510,270 516,300 510,320", STROKE)
+    p.path("M504,318 L516,318 L520,340 L500,340 Z")
+    for x, foot in [(430, 404), (300, 404), (470, 420), (330, 420)]:
+        p.rect(x - 32, 290, 64, foot - 290, r=22)
+        for t in (-16, 0, 16):
+            p.ellipse(x + t, foot - 9, 7, 6)
+    p.ellipse(390, 270, 120, 90)
+    # head, trunk lifted with water drops, ear, face
+    p.path("M200,240 C160,250 120,250 100,210 C90,190 80,170 96,160 C110,150 118,170 120,182 "
+           "C130,210 160,214 190,200 Z")
+    for x, y in [(96, 116), (66, 96), (116, 80), (50, 136), (86, 60), (40, 70)]:
+        p.path(f"M{x},{y - 18} Q{x + 13},{y} {x},{y + 8} Q{x - 13},{y} {x},{y - 18} Z")
+    p.circle(230, 210, 72)
+    p.path("M240,160 C300,120 340,150 340,210 C340,270 300,300 256,260 Z")
+    p.eye(210, 196, 15, look=(-0.3, 0))
+    p.smile(214, 246, 30, 7)
+    p.circle(186, 236, 9)
+    for x in (40, 250, 620):
+        p.grass(x, 460)
