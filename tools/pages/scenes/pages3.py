@@ -241,3 +241,223 @@ def birthday(p):
         balloon(p, x, y, string=330 - y - 46 - 10)
     p.poly([(196, 330), (222, 270), (248, 330)])
     p.circle(222, 268, 8)
+
+
+def pine(p, x, base, s=1.0):
+    p.rect(x - 10 * s, base - 30 * s, 20 * s, 34 * s)
+    for i, (w, y) in enumerate([(60, 30), (48, 80), (34, 124)]):
+        p.poly([(x - w * s, base - y * s), (x, base - (y + 70) * s), (x + w * s, base - y * s)])
+
+
+@scene(26, "A snowman")
+def snowman(p):
+    p.cloud(120, 60, 120, 46)
+    p.cloud(520, 50, 110, 40)
+    p.hill(-80, 280, 300, 230)
+    p.hill(380, 740, 300, 220)
+    p.ground(320, 4, 2)
+    pine(p, 80, 360, 1.0)
+    pine(p, 570, 350, 0.9)
+    for x, y in [(240, 60), (330, 120), (420, 80), (40, 200), (600, 190), (200, 170), (470, 200)]:
+        p.circle(x, y, 9)
+    cx = 320
+    # stick arms behind the body
+    p.polyline([(cx - 40, 250), (cx - 130, 200), (cx - 150, 176)])
+    p.polyline([(cx - 130, 200), (cx - 158, 204)])
+    p.polyline([(cx + 40, 250), (cx + 130, 200), (cx + 150, 176)])
+    p.polyline([(cx + 130, 200), (cx + 158, 204)])
+    p.circle(cx, 380, 90)
+    p.circle(cx, 250, 66)
+    for y in (224, 256, 288):
+        p.circle(cx, y, 8, fill="black")
+    # scarf, head, hat
+    p.path(f"M{cx + 10},190 L{cx + 46},190 L{cx + 56},260 L{cx + 26},262 Z")
+    for x in (cx + 32, cx + 44):
+        p.line(x, 262, x + 2, 276, DETAIL)
+    p.circle(cx, 140, 54)
+    p.rect(cx - 60, 176, 120, 26, r=12)
+    p.rect(cx - 40, 46, 80, 64, r=4)
+    p.rect(cx - 62, 100, 124, 16, r=6)
+    p.rect(cx - 40, 84, 80, 14)
+    with p.mirror(cx):
+        p.ellipse(cx - 20, 128, 8, 10, fill="black")
+    p.path(f"M{cx - 2},146 L{cx + 40},156 L{cx - 2},164 Z")
+    for i in range(5):
+        a = math.radians(30 + i * 30)
+        p.dot(cx + math.cos(a) * 28 - 0, 150 + math.sin(a) * 18, 3.5)
+
+
+@scene(27, "A rocket and planets")
+def rocket(p):
+    from drawing import cloud_path
+    for x, y, r in [(60, 60, 18), (200, 40, 14), (600, 230, 18), (40, 270, 16),
+                    (560, 350, 16), (250, 330, 14), (470, 170, 14)]:
+        p.star(x, y, r)
+    # a comet streaking past
+    p.path("M330,40 C380,20 420,24 450,40 C420,50 380,56 330,40 Z")
+    p.star(456, 40, 18)
+    # a ringed planet
+    px, py = 130, 170
+    p.ellipse(px, py, 110, 30, rot=-15)
+    p.ellipse(px, py, 80, 18, rot=-15)
+    p.circle(px, py, 58)
+    with p.group(f"rotate(-15 {px} {py})"):
+        p.path(f"M{px - 110},{py} A110,30 0 0 0 {px + 110},{py} L{px + 80},{py} A80,18 0 0 1 {px - 80},{py} Z")
+    # the moon with craters
+    p.circle(540, 100, 62)
+    for x, y, r in [(520, 80, 14), (566, 116, 10), (530, 136, 8)]:
+        p.circle(x, y, r)
+    p.circle(130, 330, 38)
+    p.stroke_path("M96,320 Q130,306 166,322")
+    p.stroke_path("M100,346 Q130,334 162,348")
+    # the ground of a little planet, with craters
+    p.ground(400, 14, 1.5, 1.0)
+    for x, y, rx in [(80, 440, 40), (260, 450, 30), (520, 430, 46)]:
+        p.ellipse(x, y, rx, rx * 0.3)
+    # the rocket flying up, flame underneath
+    with p.group("rotate(20 340 260)"):
+        p.path(cloud_path(340, 420, 70, 90, 7))
+        p.path("M310,300 C280,330 270,370 280,400 L318,376 Z")
+        p.path("M370,300 C400,330 410,370 400,400 L362,376 Z")
+        p.path("M300,380 L300,200 C300,140 320,100 340,76 C360,100 380,140 380,200 L380,380 Z")
+        p.path("M310,140 Q340,92 370,140 Z")
+        p.rect(296, 370, 88, 20, r=8)
+        p.circle(340, 220, 28)
+        p.circle(340, 220, 18)
+        p.path("M330,300 L350,300 L352,372 L328,372 Z")
+
+
+@scene(28, "A hot-air balloon")
+def hot_air_balloon(p):
+    p.sun(600, 60, 30)
+    p.cloud(80, 70, 120, 46)
+    p.cloud(540, 180, 100, 40)
+    for x, y in [(430, 60), (470, 40)]:
+        p.stroke_path(f"M{x - 14},{y} Q{x - 7},{y - 10} {x},{y} Q{x + 7},{y - 10} {x + 14},{y}")
+    # a small balloon far away
+    p.path("M110,220 C80,220 74,180 90,166 C100,156 120,156 130,166 C146,180 140,220 110,220 Z")
+    p.rect(102, 232, 16, 12, r=2)
+    p.line(98, 214, 104, 232, DETAIL)
+    p.line(122, 214, 116, 232, DETAIL)
+    p.hill(-120, 300, 380, 300)
+    p.hill(340, 780, 380, 290)
+    p.ground(380, 4, 2)
+    # village below
+    for x in (80, 520):
+        p.rect(x, 360, 60, 50)
+        p.poly([(x - 8, 364), (x + 30, 330), (x + 68, 364)])
+        p.rect(x + 22, 380, 16, 30)
+    p.tree(200, 420, 0.6)
+    p.tree(620, 420, 0.6)
+    # the big balloon: ropes, basket, envelope with its gores
+    cx = 330
+    for x0, x1 in [(cx - 62, cx - 34), (cx + 62, cx + 34)]:
+        p.line(x0, 276, x1, 330, STROKE)
+    p.rect(cx - 42, 326, 84, 60, r=6)
+    p.line(cx - 42, 350, cx + 42, 350, DETAIL)
+    p.line(cx - 14, 350, cx - 14, 386, DETAIL)
+    p.line(cx + 14, 350, cx + 14, 386, DETAIL)
+    p.path(f"M{cx - 60},280 C{cx - 160},200 {cx - 150},40 {cx},40 C{cx + 150},40 {cx + 160},200 {cx + 60},280 Z")
+    for dx in (-64, 0, 64):
+        p.stroke_path(f"M{cx},{40} C{cx + dx * 2.1},{90} {cx + dx * 1.9},{200} {cx + dx * 0.55},{280}", STROKE)
+    p.rect(cx - 66, 268, 132, 20, r=8)
+    # two passengers waving
+    for x in (cx - 18, cx + 18):
+        p.circle(x, 314, 14)
+        p.dot(x - 5, 312, 2.5)
+        p.dot(x + 5, 312, 2.5)
+    p.rect(cx - 48, 322, 96, 14, r=6)
+
+
+@scene(29, "A clown")
+def clown(p):
+    from drawing import cloud_path
+    # the circus tent behind
+    p.ground(380, 2, 1)
+    p.path("M380,380 L380,230 L640,230 L640,380 Z")
+    p.poly([(370, 236), (510, 120), (650, 236)])
+    for x in (440, 510, 580):
+        p.line(x, 230, x, 380, STROKE)
+    p.line(510, 120, 510, 80, STROKE)
+    p.poly([(510, 80), (540, 90), (510, 100)])
+    p.path("M480,380 L480,320 Q510,290 540,320 L540,380 Z")
+    for x, y in [(60, 60), (590, 40), (320, 30)]:
+        p.star(x, y, 14)
+    cx = 220
+    # shoes, legs, body with buttons
+    with p.mirror(cx):
+        p.ellipse(cx - 54, 430, 50, 22)
+        p.rect(cx - 50, 330, 40, 100, r=10)
+    p.path(f"M{cx - 70},210 L{cx + 70},210 L{cx + 100},350 Q{cx},370 {cx - 100},350 Z")
+    for y in (240, 280, 320):
+        p.circle(cx, y, 10)
+    for x, y in [(cx - 50, 250), (cx + 54, 270), (cx - 56, 320), (cx + 60, 326)]:
+        p.circle(x, y, 12)
+    # arms, the right one holding balloons
+    arm(p, cx - 66, 226, 150, 70, 26)
+    hx, hy = arm(p, cx + 66, 226, -40, 60, 26)
+    for bx, by in [(hx + 30, 60), (hx + 80, 90), (hx - 10, 100)]:
+        p.line(hx, hy, bx, by + 40, DETAIL)
+        p.ellipse(bx, by, 30, 38)
+    # ruffle collar, hair, face, hat
+    p.path(cloud_path(cx, 206, 150, 40, 9))
+    with p.mirror(cx):
+        p.path(cloud_path(cx - 64, 136, 60, 70, 6))
+    p.circle(cx, 140, 58)
+    with p.mirror(cx):
+        p.eye(cx - 22, 126, 13)
+        p.line(cx - 30, 102, cx - 14, 108, STROKE)
+    p.circle(cx, 150, 16)
+    p.path(f"M{cx - 34},166 Q{cx},196 {cx + 34},166 Q{cx},180 {cx - 34},166 Z")
+    p.poly([(cx - 36, 96), (cx, 10), (cx + 36, 96)])
+    p.circle(cx, 12, 12)
+    p.rect(cx - 44, 90, 88, 14, r=7)
+
+
+def bear(p, cx, base, s=1.0):
+    with p.group(f"translate({cx},{base}) scale({s}) translate({-cx},{-base})"):
+        top = base - 260
+        with p.mirror(cx):
+            p.ellipse(cx - 34, base - 20, 32, 22)
+            p.ellipse(cx - 66, top + 146, 22, 40, rot=24)
+        p.ellipse(cx, top + 170, 70, 84)
+        p.ellipse(cx, top + 180, 42, 52)
+        with p.mirror(cx):
+            p.circle(cx - 46, top + 24, 22)
+            p.circle(cx - 46, top + 24, 11)
+        p.circle(cx, top + 70, 60)
+        with p.mirror(cx):
+            p.ellipse(cx - 22, top + 58, 8, 10, fill="black")
+        p.ellipse(cx, top + 94, 26, 20)
+        p.ellipse(cx, top + 84, 9, 6, fill="black")
+        p.smile(cx, top + 96, 18, 4)
+    return top
+
+
+@scene(30, "A family of bears")
+def bear_family(p):
+    p.sun(580, 50, 26)
+    p.cloud(180, 46, 100, 40)
+    p.ground(300, 3, 1)
+    pine(p, 40, 310, 0.9)
+    pine(p, 600, 310, 0.9)
+    # their cottage in the wood
+    p.rect(380, 150, 150, 150)
+    p.poly([(366, 156), (455, 84), (544, 156)])
+    p.circle(455, 126, 14)
+    p.rect(430, 230, 50, 70, r=4)
+    p.rect(396, 180, 30, 30, r=3)
+    p.rect(484, 180, 30, 30, r=3)
+    # father, mother and baby bear
+    top = bear(p, 130, 450, 1.05)
+    head = 450 - 250 * 1.05
+    p.rect(108, head - 44, 44, 50, r=4)
+    p.rect(92, head, 76, 16, r=6)
+    top = bear(p, 320, 450, 0.9)
+    bx = 320
+    p.poly([(bx, 450 - 260 * 0.9 + 28), (bx - 26, 450 - 260 * 0.9 + 14), (bx - 26, 450 - 260 * 0.9 + 42)])
+    p.poly([(bx, 450 - 260 * 0.9 + 28), (bx + 26, 450 - 260 * 0.9 + 14), (bx + 26, 450 - 260 * 0.9 + 42)])
+    p.circle(bx, 450 - 260 * 0.9 + 28, 8)
+    bear(p, 500, 450, 0.62)
+    p.flower(420, 420, 12, stem=24, leaf=False)
+    p.flower(600, 420, 12, stem=24, leaf=False)
