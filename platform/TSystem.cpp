@@ -1,6 +1,7 @@
 #include "TSystem.h"
 
 #include "TResourceStream.h"
+#include "TSound.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -26,11 +27,19 @@ void OpenWithDesktop(const QString& file) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
-void PlayBeep(unsigned) {}
+// The programs' own short sound: the X bell is silent on most desktops.
+void PlayBeep(unsigned) {
+    if (TResourceStream::Find("MESSAGEBEEP", "SOUND").isEmpty()) return;
+    TSound::Instance().PlayEffect("MESSAGEBEEP", TResourceStream("MESSAGEBEEP", "SOUND").Data());
+}
 
 TSystemHooks DefaultHooks() {
-    return {PrimaryScreenSize, StartDetached, OpenWithDesktop,
-            [](int x, int y) { QCursor::setPos(x, y); }, PlayBeep};
+    return {PrimaryScreenSize,
+            [] { return QCoreApplication::applicationFilePath(); },
+            StartDetached,
+            OpenWithDesktop,
+            [](int x, int y) { QCursor::setPos(x, y); },
+            PlayBeep};
 }
 
 } // namespace
@@ -52,7 +61,7 @@ int GetSystemMetrics(int index) {
 }
 
 QString ExeFolder() {
-    const QString path = QCoreApplication::applicationFilePath();
+    const QString path = TSystem::Hooks().ExecutablePath();
     return path.left(path.lastIndexOf('/') + 1);
 }
 
