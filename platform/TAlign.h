@@ -9,3 +9,6 @@ enum class TAlign { alNone, alClient };
 void SetAlign(QWidget* control, TAlign align);
 TAlign AlignOf(const QWidget* control);
 void Realign(QWidget* parent);
+// Moves and sizes a control and lays out its aligned children at once, also
+// while it is hidden (when Qt holds back the resize notice).
+void SetBounds(QWidget* control, int left, int top, int width, int height);

@@ -29,8 +29,12 @@ void OpenWithDesktop(const QString& file) {
 void PlayBeep(unsigned) {}
 
 TSystemHooks DefaultHooks() {
-    return {PrimaryScreenSize, StartDetached, OpenWithDesktop,
-            [](int x, int y) { QCursor::setPos(x, y); }, PlayBeep};
+    return {PrimaryScreenSize,
+            [] { return QCoreApplication::applicationFilePath(); },
+            StartDetached,
+            OpenWithDesktop,
+            [](int x, int y) { QCursor::setPos(x, y); },
+            PlayBeep};
 }
 
 } // namespace
@@ -52,7 +56,7 @@ int GetSystemMetrics(int index) {
 }
 
 QString ExeFolder() {
-    const QString path = QCoreApplication::applicationFilePath();
+    const QString path = TSystem::Hooks().ExecutablePath();
     return path.left(path.lastIndexOf('/') + 1);
 }
 

@@ -12,6 +12,7 @@ class QWidget;
 // hook so tests can put a recorder in its place.
 struct TSystemHooks {
     std::function<QSize()> ScreenSize;
+    std::function<QString()> ExecutablePath;
     std::function<void(const QString& file, const QStringList& args)> StartProgram;
     std::function<void(const QString& file)> OpenDocument;
     std::function<void(int x, int y)> SetCursorPos;

@@ -39,10 +39,10 @@ int TMainForm::ScalePercent(int screenWidth) {
 void TMainForm::FormCreate() {
     Panel1->hide();
     Panel1->DoubleBuffered = true;
-    Panel1->setGeometry(0, 0, WorkWidth, WorkHeight);
+    SetBounds(Panel1, 0, 0, WorkWidth, WorkHeight);
     const int w = GetSystemMetrics(SM_CXSCREEN);
     const int h = GetSystemMetrics(SM_CYSCREEN);
-    setGeometry(0, 0, w, h);
+    SetBounds(this, 0, 0, w, h);
     Swf2->SetMovie(ExeFolder() + "banner.swf");
     Swf2->setGeometry(668, 30, 112, 56);
     Swf2->Play();
