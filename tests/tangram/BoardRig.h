@@ -31,6 +31,7 @@ struct TBoardRig {
         Board = new TTangram(&Panel, figures);
         Board->OnSolved = [this](QObject* sender) { Solved += sender == Board ? 1 : 1000; };
         Panel.show();
+        if (!QTest::qWaitForWindowExposed(&Panel)) qWarning("board not exposed");
     }
     ~TBoardRig() { TSystem::RestoreDefaults(); }
 
@@ -47,10 +48,17 @@ struct TBoardRig {
         return {int32_t(x / piece.PointCount), int32_t(y / piece.PointCount)};
     }
 
-    void Press(Qt::MouseButton button, const TPoint& p) {
-        QTest::mouseClick(Board, button, Qt::NoModifier, At(p));
+    // Mouse input as the window system delivers it: to the window, which
+    // hands it to the widget under the pointer.
+    static void Press(QWidget* board, Qt::MouseButton button, const TPoint& p) {
+        QTest::mouseClick(board->window()->windowHandle(), button, Qt::NoModifier,
+                          board->mapTo(board->window(), At(p)));
     }
-    void Move(const TPoint& p) { QTest::mouseMove(Board, At(p)); }
+    static void Move(QWidget* board, const TPoint& p) {
+        QTest::mouseMove(board->window()->windowHandle(), board->mapTo(board->window(), At(p)));
+    }
+    void Press(Qt::MouseButton button, const TPoint& p) { Press(Board, button, p); }
+    void Move(const TPoint& p) { Move(Board, p); }
 
     void PickUp(int i, Qt::MouseButton button = Qt::LeftButton) { Press(button, Inside(Piece(i))); }
 
@@ -59,11 +67,12 @@ struct TBoardRig {
         return {Place(i).X * Board->GridUnit, Place(i).Y * Board->GridUnit};
     }
 
-    // Picks piece i up, carries it onto its own part turned and flipped as the
-    // figure asks, and presses the left button there. Flip is the caller's.
+    // Picks piece i up and carries it onto its own part, turned and flipped as
+    // the figure asks; offset is in grid units from the part's pivot.
     void Carry(int i, TPoint offset = {}, bool flip = true) {
         PickUp(i);
-        const TPoint to{PartPivot(i).X + offset.X, PartPivot(i).Y + offset.Y};
+        const int g = Board->GridUnit;
+        const TPoint to{PartPivot(i).X + offset.X * g, PartPivot(i).Y + offset.Y * g};
         Move(to);
         const int turns = (8 - Place(i).Rotation % 8) % 8;
         for (int k = 0; k < turns; ++k)
@@ -71,4 +80,9 @@ struct TBoardRig {
         if (flip && Place(i).Flip > 0) Board->FlipSelected();
     }
     void Drop() { Press(Qt::LeftButton, Board->Pieces[Board->Selected].ScreenPivot); }
+    // Ends a carry as a child would: over the tray a refused drop goes home.
+    void PutBack() {
+        Move({Board->TrayLeft + 2 * Board->GridUnit, Board->height() - 2});
+        Drop();
+    }
 };
