@@ -23,16 +23,16 @@ OUTLINE = "#4A2A12"  # warm dark brown used for every cartoon outline
 # (how far their middle leans past the axis). Places are stage pixels; a
 # handle end may lie off the stage (the brush lies across the edge).
 BRUSHES = [
-    (1, "#FF0000", (4, 690), (46, 456), (104, 412), 36, 13),
+    (1, "#FF0000", (4, 690), (46, 447), (104, 410), 36, 13),
     (2, "#FF7F00", (-10, 800), (92, 566), (112, 505), 30, 13),
-    (3, "#7A327C", (300, 800), (174, 738), (164, 672), 12, 17),
-    (4, "#0A50A1", (270, 800), (338, 712), (345, 648), 10, 17),
-    (5, "#919BC9", (590, 800), (440, 722), (436, 652), 10, 16),
-    (6, "#FBC0DF", (690, 800), (574, 720), (571, 650), 10, 16),
-    (7, "#FFFF00", (610, 800), (700, 704), (730, 646), 14, 17),
+    (3, "#7A327C", (300, 800), (172, 729), (164, 671), 12, 17),
+    (4, "#0A50A1", (270, 800), (337, 705), (345, 648), 10, 17),
+    (5, "#919BC9", (590, 800), (442, 713), (438, 652), 10, 16),
+    (6, "#FBC0DF", (690, 800), (574, 712), (571, 649), 10, 16),
+    (7, "#FFFF00", (610, 800), (702, 695), (730, 644), 14, 17),
     (8, "#33A02C", (1060, 642), (950, 618), (878, 598), 36, 13),
-    (9, "#8BD3E5", (1060, 560), (958, 492), (898, 450), 36, 13),
-    (10, "#FFFFFF", (1050, -20), (976, 182), (904, 218), 34, 13),
+    (9, "#8BD3E5", (1060, 548), (958, 490), (898, 450), 36, 13),
+    (10, "#FFFFFF", (1050, -20), (972, 182), (904, 218), 34, 13),
 ]
 SHADOW = (5, 6)
 PRESS = (3, 4)
@@ -221,7 +221,7 @@ def title(doc):
     text = "Vivido Kitabı"
     size = 78.0
     k = size / 1000.0
-    ky = k * 1.22  # letters a little taller than the font, like hand-drawn ones
+    ky = k * 1.05  # letters a little taller than the font, like hand-drawn ones
     gap = 3.0
     glyphs, _ = text_paths(text, size)
     boxes = [glyph_box(d) for _, d, _ in glyphs]
@@ -234,7 +234,7 @@ def title(doc):
     right = xs[-1] + boxes[-1][2] * k
     dx = 512 - (left + right) / 2
     top = min(b[1] for b in boxes if b != (0, 0, 0, 0)) * k
-    baseline = 58 - top * 1.22 + 4
+    baseline = 57 - top * 1.05 + 5
     shadow, outline, fill = [], [], []
     n = 0
     for (ch, d, _), b, gx in zip(glyphs, boxes, xs):
@@ -330,7 +330,8 @@ def brush_art(doc, num, colour, H, J, P, bend, width, look):
         '<path d="%s" fill="%s" %s/>' % (handle, hg, ink),
         '<path d="%s" fill="%s" %s/>' % (ferrule, fg, ink),
         '<path d="%s" fill="none" stroke="#B08000" stroke-width="2"/>' % crimp,
-        '<path d="%s" fill="%s" %s/>' % (bristles, colour, ink),
+        '<path%s d="%s" fill="%s" %s/>' % (
+            ' id="btn%s-tip"' % tag if look == "up" else "", bristles, colour, ink),
         '<path d="%s" fill="none" stroke="#FFFFFF" stroke-opacity="0.55" stroke-width="4" '
         'stroke-linecap="round"/>' % shine,
     ]
