@@ -34,8 +34,10 @@ BRUSHES = [
     (9, "#8BD3E5", (1060, 548), (958, 490), (898, 450), 36, 13),
     (10, "#FFFFFF", (1050, -20), (972, 182), (904, 218), 34, 13),
 ]
-SHADOW = (5, 6)
-PRESS = (3, 4)
+# Each brush casts its shadow towards the middle of the stage, so the shadows of the
+# brushes standing in the bar show above it; a pressed brush sinks half-way onto it.
+SHADOWS = {1: (7, -5), 2: (7, -6), 3: (5, -9), 4: (5, -9), 5: (5, -9), 6: (5, -9), 7: (6, -4),
+           8: (-6, -6), 9: (-7, -5), 10: (-6, 7)}
 
 SUN_CENTRE = (108.5, 132.5)
 TOGGLE_CENTRE = (58, 708)
@@ -315,15 +317,18 @@ def brush_art(doc, num, colour, H, J, P, bend, width, look):
         doc.grad("brush-ferrule-" + tag, *add(J, n, 12.5), *add(J, n, -12.5),
                  [(0, "#FFF7A8"), (0.4, "#FFD21F"), (1, "#D9A300")])
     silhouette = "%s %s %s" % (handle, ferrule, bristles)
+    SHADOW = SHADOWS[num]
+    PRESS = (SHADOW[0] // 2, SHADOW[1] // 2)
     if look == "over":
-        # the shadow takes the swatch colour, a little fattened so the change is seen at once
-        shadow = '<path transform="translate(%d,%d)" d="%s" fill="%s" stroke="%s" stroke-width="7" ' \
-                 'stroke-linejoin="round"/><path transform="translate(%d,%d)" d="%s" fill="none" ' \
-                 'stroke="%s" stroke-width="1.5" stroke-linejoin="round" stroke-opacity="0.6"/>' % (
-                     SHADOW[0], SHADOW[1], silhouette, colour, colour, SHADOW[0], SHADOW[1],
-                     silhouette, shade(colour, -0.4))
+        # the shadow takes the swatch colour, edged in white so it stands out on any ground
+        t = 'transform="translate(%d,%d)" d="%s" stroke-linejoin="round"' % (
+            SHADOW[0], SHADOW[1], silhouette)
+        shadow = ('<path %s fill="#FFFFFF" stroke="#FFFFFF" stroke-width="9"/>'
+                  '<path %s fill="%s" stroke="%s" stroke-width="5"/>'
+                  '<path %s fill="none" stroke="%s" stroke-width="1.5" stroke-opacity="0.6"/>') % (
+                      t, t, colour, colour, t, shade(colour, -0.4))
     else:
-        shadow = '<path transform="translate(%d,%d)" d="%s" fill="#000000" fill-opacity="0.3"/>' % (
+        shadow = '<path transform="translate(%d,%d)" d="%s" fill="#000000" fill-opacity="0.28"/>' % (
             SHADOW[0], SHADOW[1], silhouette)
     ink = 'stroke="%s" stroke-width="2.5" stroke-linejoin="round"' % OUTLINE
     body = [

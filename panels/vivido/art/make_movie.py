@@ -119,15 +119,16 @@ def bottom_bar():
 
 def timeline():
     layers = [
-        {"symbol": "bg", "keys": [{"f": 1, "alpha": 0}, {"f": 15, "alpha": 1}]},
-        {"symbol": "title", "from": 10,
+        # the host never addresses these three; their names serve inspection in tests
+        {"symbol": "bg", "name": "background", "keys": [{"f": 1, "alpha": 0}, {"f": 15, "alpha": 1}]},
+        {"symbol": "title", "name": "title", "from": 10,
          "keys": [{"f": 10, "x": 512, "y": -55.6}, {"f": 20, "y": 98.4}]},
         {"symbol": "palette", "name": "palette_mc", "from": 15,
          "keys": [{"f": 15, "alpha": 0.05}, {"f": 30, "alpha": 1}]},
         {"symbol": "bottomBar", "name": "bar_mc", "from": 20,
          "keys": [{"f": 20, "x": 512, "y": BAR_CENTRE_AT_START},
                   {"f": 30, "y": BAR_CENTRE_AT_REST}]},
-        {"symbol": "backdrop", "from": 20,
+        {"symbol": "backdrop", "name": "backdrop", "from": 20,
          "keys": [{"f": 20, "scaleY": 0.04}, {"f": 30, "scaleY": 1}]},
         {"symbol": "prev", "name": "btnPrev", "from": 30},
         {"symbol": "next", "name": "btnNext", "from": 30},
