@@ -3,12 +3,15 @@
 #include "TestMain.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 // The committed sounds in the forms the panels and the platform play them in: mono
 // MP3 at the stated rates and lengths (as a gapless decoder and SDL_mixer see them),
@@ -31,6 +34,76 @@ private slots:
     void cleanupTestCase() {
         if (FAudio) Mix_CloseAudio();
         SDL_Quit();
+    }
+
+    // The mixer plays a music twice into a file, at the music's own rate so that no
+    // resampling blurs the comparison; returns the samples written.
+    static std::vector<qint16> PlayTwice(const QByteArray& file, int rate, const QString& out) {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", out.toLocal8Bit());
+        qputenv("SDL_DISKAUDIODELAY", "0"); // as fast as it can, not in real time
+        std::vector<qint16> samples;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+            Mix_OpenAudio(rate, AUDIO_S16LSB, 1, 1024) == 0) {
+            Mix_Music* music =
+                Mix_LoadMUS_RW(SDL_RWFromConstMem(file.constData(), int(file.size())), 1);
+            if (music && Mix_PlayMusic(music, 2) == 0)
+                for (int waited = 0; Mix_PlayingMusic() && waited < 60000; waited += 5)
+                    SDL_Delay(5);
+            Mix_HaltMusic();
+            Mix_FreeMusic(music);
+            Mix_CloseAudio();
+        }
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        qputenv("SDL_AUDIODRIVER", "dummy");
+        SDL_InitSubSystem(SDL_INIT_AUDIO);
+        Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024);
+        QFile f(out);
+        if (f.open(QIODevice::ReadOnly)) {
+            const QByteArray raw = f.readAll();
+            samples.resize(raw.size() / 2);
+            memcpy(samples.data(), raw.constData(), samples.size() * 2);
+        }
+        return samples;
+    }
+
+    void musicLoopsSeamlessly_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("samples");
+        QTest::newRow("vivido music") << "panels/vivido/sounds/music.mp3" << 993024;
+        QTest::newRow("tangram music") << "panels/tangram/sounds/music.mp3" << 937728;
+    }
+
+    // Played as the panels play it, repeated, the loop's second pass repeats the first
+    // sample for sample (no gap, no overlap), and its seam moves no more sharply than
+    // the music does elsewhere.
+    void musicLoopsSeamlessly() {
+        QFETCH(QString, path);
+        QFETCH(int, samples);
+        QTemporaryDir dir;
+        const std::vector<qint16> out = PlayTwice(ReadSource(path), 22050, dir.filePath("out.raw"));
+        const auto first = std::find_if(out.begin(), out.end(), [](qint16 v) { return v != 0; });
+        QVERIFY2(first != out.end(), "nothing was played");
+        const qsizetype start = first - out.begin(), n = samples;
+        QVERIFY2(qsizetype(out.size()) >= start + 2 * n, qPrintable(QString::number(out.size())));
+        int worst = 0;
+        for (qsizetype i = 0; i < n; ++i)
+            worst = std::max(worst, std::abs(out[start + n + i] - out[start + i]));
+        QVERIFY2(worst <= 2, qPrintable(QString("passes differ by %1").arg(worst)));
+        for (qsizetype i = start + 2 * n; i < qsizetype(out.size()); ++i)
+            QCOMPARE(out[i], qint16(0));
+
+        std::vector<int> bend(n);
+        auto at = [&](qsizetype i) { return int(out[start + i]); };
+        for (qsizetype i = 2; i < n + 2; ++i)
+            bend[i - 2] = std::abs(at(i) - 2 * at(i - 1) + at(i - 2));
+        int seam = 0;
+        for (qsizetype i = n - 44; i < n + 44; ++i)
+            seam = std::max(seam, std::abs(at(i) - 2 * at(i - 1) + at(i - 2)));
+        std::nth_element(bend.begin(), bend.begin() + n * 999 / 1000, bend.end());
+        QVERIFY2(seam <= bend[n * 999 / 1000], qPrintable(QString("seam %1").arg(seam)));
     }
 
     void mp3Form_data() {
