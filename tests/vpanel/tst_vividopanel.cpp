@@ -6,9 +6,11 @@
 #include "TestMain.h"
 #include "VividoPanel.h"
 
+#include <QFile>
 #include <QImage>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -23,6 +25,34 @@ const QPointF BrushTips[11] = {{},         {63, 425},  {101, 540}, {162, 684},
                                {919, 610}, {931, 473}, {949, 203}};
 const QPointF Prev(140, 296), Next(884, 296), Help(838, 730), Exit(958, 730), Toggle(58, 708);
 const QPointF Backdrop(512, 384);
+
+// The samples the disk audio driver wrote, 16-bit as the mixer is opened.
+std::vector<qint16> ReadSamples(const QString& path) {
+    QFile f(path);
+    std::vector<qint16> samples;
+    if (f.open(QIODevice::ReadOnly)) {
+        const QByteArray raw = f.readAll();
+        samples.resize(raw.size() / 2);
+        memcpy(samples.data(), raw.constData(), samples.size() * 2);
+    }
+    return samples;
+}
+
+qsizetype FirstSound(const std::vector<qint16>& s, qsizetype from) {
+    while (from < qsizetype(s.size()) && s[from] == 0)
+        ++from;
+    return from;
+}
+
+// The start of the first run of at least `length` silent samples from `from` on.
+qsizetype FirstSilence(const std::vector<qint16>& s, qsizetype from, qsizetype length) {
+    qsizetype run = 0;
+    for (qsizetype i = from; i < qsizetype(s.size()); ++i) {
+        run = s[i] == 0 ? run + 1 : 0;
+        if (run == length) return i - length + 1;
+    }
+    return s.size();
+}
 
 } // namespace
 
@@ -317,6 +347,44 @@ private slots:
         }
         QVERIFY(Commands.isEmpty());
         QCOMPARE(Swf->CurrentFrame(), 30);
+    }
+
+    // Through the disk audio driver, in real time: what sounds after the toggle was
+    // switched off and on again is the beginning of the loop, sample for sample,
+    // after a stretch of silence.
+    void toggleRestartsTheMusicFromItsStart() {
+        QTemporaryDir dir;
+        const QString out = dir.filePath("audio.raw");
+        TSound::Instance().Close();
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", out.toLocal8Bit());
+        PlayTo(30);
+        const bool open = TSound::Instance().IsOpen();
+        QTest::qWait(400);
+        Click(Toggle);
+        QTest::qWait(300);
+        Click(Toggle);
+        QTest::qWait(400);
+        TSound::Instance().Close();
+        qputenv("SDL_AUDIODRIVER", "dummy");
+        QVERIFY2(open, "the disk audio driver did not open");
+        QCOMPARE(Sounds, (QStringList{"music:music", "stop", "music:music"}));
+
+        const std::vector<qint16> s = ReadSamples(out);
+        const qsizetype block = 8192; // about 90 ms of stereo samples at 44.1 kHz
+        const qsizetype first = FirstSound(s, 0);
+        const qsizetype gap = FirstSilence(s, first, 4410); // 50 ms of silence: stopped
+        const qsizetype again = FirstSound(s, gap);
+        QVERIFY2(first + block <= gap && again + block <= qsizetype(s.size()),
+                 qPrintable(QString("%1 samples, music at %2, silent at %3, again at %4")
+                                .arg(s.size())
+                                .arg(first)
+                                .arg(gap)
+                                .arg(again)));
+        int worst = 0;
+        for (qsizetype i = 0; i < block; ++i)
+            worst = std::max(worst, std::abs(s[again + i] - s[first + i]));
+        QVERIFY2(worst <= 2, qPrintable(QString("the restart differs by %1").arg(worst)));
     }
 
     // The waves beside the speaker shrink and vanish in a cycle of ten frames,
