@@ -172,6 +172,32 @@ private slots:
         QCOMPARE(Swf->CurrentFrame("renkler_mc"), n);
     }
 
+    // Stretched over a screen of other proportions, each control still answers
+    // where its artwork is drawn.
+    void pressesOnAStretchedStage_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPointF>("at");
+        QTest::addColumn<QString>("code");
+        for (const QSize size : {QSize(1920, 1080), QSize(800, 600)}) {
+            const QString s = QString("%1x%2 ").arg(size.width()).arg(size.height());
+            QTest::newRow(qPrintable(s + "btn03")) << size << BrushTips[3] << "3";
+            QTest::newRow(qPrintable(s + "btn10")) << size << BrushTips[10] << "10";
+            QTest::newRow(qPrintable(s + "btnNext")) << size << Next << "22";
+            QTest::newRow(qPrintable(s + "btnExit")) << size << Exit << "31";
+        }
+    }
+
+    void pressesOnAStretchedStage() {
+        QFETCH(QSize, size);
+        QFETCH(QPointF, at);
+        QFETCH(QString, code);
+        Swf->resize(size);
+        PlayTo(30);
+        Commands.clear();
+        Press(at);
+        QCOMPARE(Codes(), QStringList{code});
+    }
+
     void indicatorFollowsTheLastBrush() {
         PlayTo(30);
         Click(BrushTips[4]);
