@@ -6,6 +6,7 @@
 #include "TApplication.h"
 #include "TPaintBox.h"
 #include "TResourceStream.h"
+#include "TSound.h"
 #include "TSystem.h"
 #include "TestMain.h"
 
@@ -54,6 +55,7 @@ private slots:
     void shellExecuteStartsExecutableWithOneArgument();
     void shellExecuteOpensDocumentsAndIgnoresMissing();
     void exeFolderEndsWithSeparator();
+    void messageBeepPlaysTheProgramsOwnSound();
 
 private:
     TErrorRecorder Errors;
@@ -254,6 +256,15 @@ void TstPlatform::shellExecuteOpensDocumentsAndIgnoresMissing() {
 void TstPlatform::exeFolderEndsWithSeparator() {
     TSystem::Hooks().ExecutablePath = [] { return QString("/opt/vivido tangram/bin/Vivido"); };
     QCOMPARE(ExeFolder(), QString("/opt/vivido tangram/bin/"));
+}
+
+void TstPlatform::messageBeepPlaysTheProgramsOwnSound() {
+    QStringList events;
+    TSound::Instance().SetRecorder([&](const QString& e) { events << e; });
+    MessageBeep(MB_OK);
+    MessageBeep(MB_OK);
+    TSound::Instance().SetRecorder({});
+    QCOMPARE(events, QStringList({"effect:MESSAGEBEEP", "effect:MESSAGEBEEP"}));
 }
 
 PLATFORM_TEST_MAIN(TstPlatform)
