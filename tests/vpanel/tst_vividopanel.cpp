@@ -20,8 +20,8 @@ struct TCommand {
 };
 
 // A visible point of each brush's bristles on the stage at rest, inside its tip's place.
-const QPointF BrushTips[11] = {{},         {63, 425},  {101, 540}, {162, 684},
-                               {344, 675}, {432, 676}, {565, 675}, {715, 672},
+const QPointF BrushTips[11] = {{},         {63, 425},  {101, 540}, {164, 685},
+                               {341, 674}, {436, 676}, {569, 675}, {712, 671},
                                {919, 610}, {931, 473}, {949, 203}};
 const QPointF Prev(140, 296), Next(884, 296), Help(838, 730), Exit(958, 730), Toggle(58, 708);
 const QPointF Backdrop(512, 384);

@@ -25,11 +25,11 @@ OUTLINE = "#4A2A12"  # warm dark brown used for every cartoon outline
 BRUSHES = [
     (1, "#FF0000", (4, 690), (46, 447), (104, 410), 36, 13),
     (2, "#FF7F00", (-10, 800), (92, 566), (112, 505), 30, 13),
-    (3, "#7A327C", (300, 800), (172, 729), (164, 671), 12, 17),
-    (4, "#0A50A1", (270, 800), (337, 705), (345, 648), 10, 17),
-    (5, "#919BC9", (590, 800), (442, 713), (438, 652), 10, 16),
-    (6, "#FBC0DF", (690, 800), (574, 712), (571, 649), 10, 16),
-    (7, "#FFFF00", (610, 800), (702, 695), (730, 644), 14, 17),
+    (3, "#7A327C", (215, 800), (172, 729), (164, 671), 12, 17),
+    (4, "#0A50A1", (310, 800), (337, 705), (345, 648), 10, 17),
+    (5, "#919BC9", (480, 800), (442, 713), (438, 652), 10, 16),
+    (6, "#FBC0DF", (610, 800), (574, 712), (571, 649), 10, 16),
+    (7, "#FFFF00", (670, 800), (702, 695), (730, 644), 14, 17),
     (8, "#33A02C", (1060, 642), (950, 618), (878, 598), 36, 13),
     (9, "#8BD3E5", (1060, 548), (958, 490), (898, 450), 36, 13),
     (10, "#FFFFFF", (1050, -20), (972, 182), (904, 218), 34, 13),
@@ -300,9 +300,20 @@ def brush_shapes(H, J, P, bend, w):
     bristles = "M%s C%s %s %s C%s %s %s Q%s %s Z" % (
         pt(left0), pt(lc1), pt(lc2), pt(P), pt(rc2), pt(rc1), pt(right0), pt(add(J, u, -5)),
         pt(left0))
-    s0 = add(add(J, n, w * 0.45), u, 5)
-    shine = "M%s Q%s %s" % (pt(s0), pt(add(add(P, m, w * 0.75), d, -length * 0.45)),
-                           pt(add(add(P, m, w * 0.3), d, -length * 0.2)))
+    # the shine follows the bristles' middle line, on the side of the light
+    c0, c1, c2, c3 = J, add(J, u, reach), add(P, d, -length * 0.22), P
+
+    def centre(t):
+        k = 1 - t
+        return tuple(k ** 3 * a + 3 * k * k * t * b + 3 * k * t * t * c + t ** 3 * e
+                     for a, b, c, e in zip(c0, c1, c2, c3))
+    pts = []
+    for i in range(9):
+        t = 0.12 + 0.55 * i / 8
+        here, ahead = centre(t), centre(t + 0.01)
+        tan = unit(here, ahead)
+        pts.append(add(here, (-tan[1], tan[0]), w * 0.5 * (1 - t * 0.7)))
+    shine = "M" + " L".join(pt(p) for p in pts)
     return handle, ferrule, crimp, bristles, shine, u, n, F0
 
 
@@ -337,8 +348,8 @@ def brush_art(doc, num, colour, H, J, P, bend, width, look):
         '<path d="%s" fill="none" stroke="#B08000" stroke-width="2"/>' % crimp,
         '<path%s d="%s" fill="%s" %s/>' % (
             ' id="btn%s-tip"' % tag if look == "up" else "", bristles, colour, ink),
-        '<path d="%s" fill="none" stroke="#FFFFFF" stroke-opacity="0.55" stroke-width="4" '
-        'stroke-linecap="round"/>' % shine,
+        '<path d="%s" fill="none" stroke="#FFFFFF" stroke-opacity="0.55" stroke-width="3.5" '
+        'stroke-linecap="round" stroke-linejoin="round"/>' % shine,
     ]
     if look == "down":
         body = ['<g transform="translate(%d,%d)">%s</g>' % (PRESS[0], PRESS[1], "".join(body))]
@@ -352,22 +363,18 @@ def brushes(doc):
 
 
 def splash(cx, cy, r, colour, seed):
-    """A round paint splash with a few lobes and a drop beside it."""
-    pts = []
-    lobes = 7
-    for i in range(lobes * 2):
-        a = math.pi * i / lobes + seed
-        rr = r * (1.0 if i % 2 == 0 else 0.72) * (1 + 0.12 * math.sin(seed * 3 + i))
-        pts.append((cx + rr * math.cos(a), cy + rr * 0.62 * math.sin(a)))
-    d = "M" + pt(pts[0])
-    for i in range(0, len(pts), 2):
-        d += " Q%s %s" % (pt(pts[i + 1]), pt(pts[(i + 2) % len(pts)]))
-    return ['<path d="%s Z" fill="%s" stroke="%s" stroke-width="2.5" stroke-linejoin="round"/>'
-            % (d, colour, OUTLINE),
-            '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#FFFFFF" fill-opacity="0.45"/>'
-            % (f(cx - r * 0.3), f(cy - r * 0.2), f(r * 0.3), f(r * 0.12)),
-            '<circle cx="%s" cy="%s" r="%s" fill="%s" stroke="%s" stroke-width="2"/>'
-            % (f(cx + r * 1.25), f(cy - r * 0.35), f(r * 0.16), colour, OUTLINE)]
+    """A puddle of paint: a round pool with a few bumps and drops, one outline round all."""
+    shapes = ['<ellipse cx="%s" cy="%s" rx="%s" ry="%s"/>' % (f(cx), f(cy), f(r), f(r * 0.55))]
+    for i, (dx, dy, k) in enumerate(((-0.55, -0.35, 0.42), (0.1, -0.45, 0.5), (0.62, -0.25, 0.38))):
+        shapes.append('<circle cx="%s" cy="%s" r="%s"/>' % (
+            f(cx + dx * r), f(cy + dy * r), f(r * k * (1 + 0.1 * math.sin(seed + i)))))
+    shapes.append('<circle cx="%s" cy="%s" r="%s"/>' % (f(cx + r * 1.25), f(cy - r * 0.5), f(r * 0.17)))
+    shapes.append('<circle cx="%s" cy="%s" r="%s"/>' % (f(cx - r * 1.2), f(cy - r * 0.6), f(r * 0.12)))
+    body = "".join(shapes)
+    return ['<g fill="%s" stroke="%s" stroke-width="5">%s</g>' % (OUTLINE, OUTLINE, body),
+            '<g fill="%s">%s</g>' % (colour, body),
+            '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#FFFFFF" fill-opacity="0.5"/>'
+            % (f(cx - r * 0.15), f(cy - r * 0.5), f(r * 0.3), f(r * 0.12))]
 
 
 def palette_deco(doc):
