@@ -19,9 +19,10 @@ GLYPHS = json.load(open(os.path.join(HERE, "glyphs.json"), encoding="utf-8"))
 
 OUTLINE = "#4A2A12"  # warm dark brown used for every cartoon outline
 
-# n: swatch, handle end H, bristle base J, tip end P, bend of the bristles
-# (how far their middle leans past the axis). Places are stage pixels; a
-# handle end may lie off the stage (the brush lies across the edge).
+# n: swatch, handle end H, bristle base J, tip end P, bend (how far the bristles
+# follow the handle's line before turning to the tip), half width of the bristles.
+# Places are stage pixels; a handle end may lie off the stage (the brush lies
+# across the edge, or stands in the bar that hides its lower part).
 BRUSHES = [
     (1, "#FF0000", (4, 690), (46, 447), (104, 410), 36, 13),
     (2, "#FF7F00", (-10, 800), (92, 566), (112, 505), 30, 13),
@@ -178,7 +179,6 @@ def background(doc):
 
 def rounded_rect_points(x0, y0, x1, y1, r, step):
     """Points spaced about `step` apart along a rounded rectangle."""
-    segs = []
     w, h = x1 - x0 - 2 * r, y1 - y0 - 2 * r
     corners = [(x1 - r, y0 + r, -90), (x1 - r, y1 - r, 0), (x0 + r, y1 - r, 90), (x0 + r, y0 + r, 180)]
     starts = [(x0 + r, y0), (x1, y0 + r), (x1 - r, y1), (x0, y1 - r)]
@@ -196,7 +196,6 @@ def rounded_rect_points(x0, y0, x1, y1, r, step):
         for i in range(m):
             ang = math.radians(a + 90.0 * i / m)
             pts.append((ccx + r * math.cos(ang), ccy + r * math.sin(ang)))
-    del segs
     return pts
 
 
@@ -272,12 +271,6 @@ def brush_shapes(H, J, P, bend, w):
     u = unit(H, J)
     n = (-u[1], u[0])
     F0 = add(J, u, -24)
-    handle = "M%s L%s Q%s %s L%s Q%s %s Q%s %s Z" % (
-        pt(add(H, n, 6.5)), pt(add(F0, n, 9.5)),
-        pt(add(add(F0, n, 9.5), u, 3)), pt(add(add(F0, n, 3), u, 3)),
-        pt(add(add(F0, n, -3), u, 3)),
-        pt(add(add(F0, n, -9.5), u, 3)), pt(add(F0, n, -9.5)),
-        pt(add(add(H, n, 0), u, -10)), pt(add(H, n, 6.5)))
     handle = "M%s L%s L%s L%s A6.5,6.5 0 0,1 %s Z" % (
         pt(add(H, n, 6.5)), pt(add(F0, n, 9.5)), pt(add(F0, n, -9.5)), pt(add(H, n, -6.5)),
         pt(add(H, n, 6.5)))
