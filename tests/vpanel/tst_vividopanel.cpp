@@ -208,8 +208,8 @@ private slots:
         QCOMPARE(Codes(), (QStringList{"20", "4", "9", "1"}));
     }
 
-    // Nothing but the brush whose artwork is under the pointer answers: the empty
-    // backdrop, the sun, the bar and the space between brushes send nothing.
+    // Only a control's own artwork takes the press: the empty backdrop, the sun,
+    // the bar, the space between brushes and the corners of a control's box send nothing.
     void pressesOffTheControlsSendNothing_data() {
         QTest::addColumn<QPointF>("at");
         QTest::newRow("backdrop") << Backdrop;
@@ -219,6 +219,11 @@ private slots:
         QTest::newRow("bar") << QPointF(772, 762);
         QTest::newRow("between brushes") << QPointF(250, 660);
         QTest::newRow("card corner") << QPointF(170, 40);
+        // inside a control's box but off its artwork: the hit area is the artwork
+        QTest::newRow("prev box corner") << QPointF(180, 262);
+        QTest::newRow("next box corner") << QPointF(846, 262);
+        QTest::newRow("help box corner") << QPointF(783, 705);
+        QTest::newRow("toggle box corner") << QPointF(86, 736);
     }
 
     void pressesOffTheControlsSendNothing() {
@@ -228,6 +233,7 @@ private slots:
         Click(at);
         QVERIFY(Commands.isEmpty());
         QCOMPARE(Swf->CurrentFrame("renkler_mc"), 1);
+        QCOMPARE(Swf->CurrentFrame("music_mc"), 1);
     }
 
     void brushesAnswerFromFrame15() {
