@@ -263,7 +263,7 @@ void TstFrmMain::solvingPlaysTheCongratulation() {
     emit form->Swf->FSCommand("11", "");
     solve();
     QCOMPARE(form->Clips, (QStringList{"_root.tebrik_mc", "_root.tebrik_mc"}));
-    QCOMPARE(form->Variables, QStringList{Counter(1, 5)});
+    QCOMPARE(form->Variables, QStringList{Counter(1, 9)});
 }
 
 void TstFrmMain::exitReleasesTheBoard() {
