@@ -279,6 +279,29 @@ TSegment Edge(const TPiece& piece, int k) {
     return {piece.ScreenPoints[previous], piece.ScreenPoints[k]};
 }
 
+struct TBox {
+    TPoint Min, Max;
+};
+
+TBox Bounds(const TPiece& piece) {
+    TBox box{piece.ScreenPoints[0], piece.ScreenPoints[0]};
+    for (int i = 1; i < piece.PointCount; ++i) {
+        box.Min.X = std::min(box.Min.X, piece.ScreenPoints[i].X);
+        box.Min.Y = std::min(box.Min.Y, piece.ScreenPoints[i].Y);
+        box.Max.X = std::max(box.Max.X, piece.ScreenPoints[i].X);
+        box.Max.Y = std::max(box.Max.Y, piece.ScreenPoints[i].Y);
+    }
+    return box;
+}
+
+// Two pieces whose closed bounding boxes are apart can neither cross, share a
+// stretch of outline, hold each other's corners, nor lie inside each other:
+// the checks below would pass them anyway, so they are not run. (Collinear
+// edges that are apart on their line "meet" but never overlap.)
+bool Apart(const TBox& a, const TBox& b) {
+    return a.Max.X < b.Min.X || b.Max.X < a.Min.X || a.Max.Y < b.Min.Y || b.Max.Y < a.Min.Y;
+}
+
 } // namespace
 
 // Outlines may touch at points and share at most one stretch with each
@@ -286,9 +309,11 @@ TSegment Edge(const TPiece& piece, int k) {
 // or on one placed piece.
 bool TTangram::ClearOfPlacedPieces(const TPiece& P) const {
     std::vector<int32_t> OverlapCount(Pieces.size(), 0);
+    const TBox box = Bounds(P);
     for (size_t q = 0; q < Pieces.size(); ++q) {
         const TPiece& Q = Pieces[q];
         if (static_cast<int32_t>(q) == Selected || Q.ScreenPivot.X >= TrayLeft) continue;
+        if (Apart(box, Bounds(Q))) continue;
         int32_t HitCount = 0;
         for (int k = 0; k < P.PointCount; ++k) {
             const TSegment e = Edge(P, k);
@@ -307,9 +332,11 @@ bool TTangram::ClearOfPlacedPieces(const TPiece& P) const {
 
 // Only the first corner of each piece is looked at here.
 bool TTangram::NotNested(const TPiece& P) const {
+    const TBox box = Bounds(P);
     for (size_t q = 0; q < Pieces.size(); ++q) {
         if (static_cast<int32_t>(q) == Selected) continue;
         const TPiece& Q = Pieces[q];
+        if (Apart(box, Bounds(Q))) continue;
         if (PointInPiece(Q, P.ScreenPoints[0]) == piInside) return false;
         if (PointInPiece(P, Q.ScreenPoints[0]) == piInside) return false;
     }

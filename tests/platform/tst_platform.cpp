@@ -49,6 +49,7 @@ private slots:
     void fullStop_data();
     void fullStop();
     void resourcesIgnoreCase();
+    void memoryResourcesComeFirst();
     void missingResourceRaises();
     void errorAtEventBoundaryIsShownAndLoopGoesOn();
     void scaleControlsNestedAndAligned();
@@ -169,6 +170,13 @@ void TstPlatform::resourcesIgnoreCase() {
         TResourceStream stream(name, type);
         QCOMPARE(stream.Data(), QByteArray("hello"));
     }
+}
+
+void TstPlatform::memoryResourcesComeFirst() {
+    TResourceStream::SetMemoryResource("sample_one", "txt", QByteArray());
+    QCOMPARE(TResourceStream("Sample_One", "TXT").Size(), qsizetype(0));
+    TResourceStream::RemoveMemoryResource("SAMPLE_ONE", "TXT");
+    QCOMPARE(TResourceStream("Sample_One", "TXT").Data(), QByteArray("hello"));
 }
 
 void TstPlatform::missingResourceRaises() {

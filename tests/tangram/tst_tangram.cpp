@@ -108,8 +108,8 @@ void TstTangram::createdWithPiecesInTheTray() {
     TBoardRig rig;
     TTangram& b = *rig.Board;
     QCOMPARE(b.PieceCount, 7);
-    QCOMPARE(b.FigureCount, 5);
-    QCOMPARE(int(b.Figures.size()), 5);
+    QCOMPARE(b.FigureCount, 9);
+    QCOMPARE(int(b.Figures.size()), 9);
     QCOMPARE(b.FigureIndex, 0);
     QCOMPARE(b.Selected, -1);
     QCOMPARE(b.PlacedCount, 0);
@@ -173,7 +173,7 @@ void TstTangram::figuresWrapAround() {
     TBoardRig rig;
     TTangram& b = *rig.Board;
     b.PrevFigure();
-    QCOMPARE(b.FigureIndex, 4);
+    QCOMPARE(b.FigureIndex, 8);
     b.NextFigure();
     QCOMPARE(b.FigureIndex, 0);
     b.NextFigure();

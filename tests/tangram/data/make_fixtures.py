@@ -34,6 +34,18 @@ NESTED = [UNUSED, (1, 1, 12, 12, 6, 0), UNUSED, UNUSED, (1, 1, 12, 12, 0, 0), UN
 # The same one unit lower: every corner of the small part strictly inside.
 NESTED_DEEP = [UNUSED, (1, 1, 12, 13, 6, 0), UNUSED, UNUSED, (1, 1, 12, 12, 0, 0), UNUSED,
                UNUSED]
+# Two large parts whose outlines cross: the second piece is refused.
+CROSSING = [UNUSED, UNUSED, UNUSED, (1, 1, 12, 12, 0, 0), (1, 1, 12, 10, 0, 0), UNUSED, UNUSED]
+# The square's part in the right-angled corner of the large triangle's part
+# (turned once): the triangle over the square shares two stretches with it.
+CORNERED = [UNUSED, UNUSED, UNUSED, (1, 1, 12, 12, 7, 0), UNUSED, UNUSED, (1, 1, 15, 9, 0, 0)]
+# Four parts around a hole: the square turned into a diamond can have a
+# corner on each part and its pivot in the hole.
+HOLE = [UNUSED, (1, 1, 16, 16, 0, 0), (1, 1, 8, 16, 0, 0), (1, 1, 12, 12, 0, 0),
+        (1, 1, 12, 20, 0, 0), UNUSED, (1, 1, 30, 36, 0, 0)]
+# A large part reaching over the tray's edge, across the other large piece's
+# home place.
+EDGE = [UNUSED, UNUSED, UNUSED, (1, 1, 38, 16, 0, 0), (1, 1, 12, 30, 0, 0), UNUSED, UNUSED]
 
 
 def text(figures, pieces="tangram_pcs", count=None):
@@ -53,7 +65,8 @@ def write(name, content):
         out.write(content)
 
 
-write("fix_figures.tan", text([PLAIN, TURNED, SQUARE_ONLY, NESTED, NESTED_DEEP]))
+write("fix_figures.tan", text([PLAIN, TURNED, SQUARE_ONLY, NESTED, NESTED_DEEP, CROSSING, CORNERED, HOLE,
+                                  EDGE]))
 # 130 figures as the window counts them: the plain figure at three places.
 write("fix_130.tan", text([shifted(PLAIN, f % 3) for f in range(130)]))
 write("fix_short.tan", text([PLAIN], count=2))
