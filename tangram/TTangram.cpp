@@ -74,6 +74,10 @@ void TTangram::LoadPieces(const QString& Name) {
     file.SkipLine();
     int32_t n = 0;
     file.ReadInt(n);
+    // Without pieces there is no game, and the figures would hold no rows to
+    // bound their count by the text.
+    if (n <= 0)
+        throw EPlatformError(QStringLiteral("Resource %1 holds no pieces (%2)").arg(Name).arg(n));
     // Grown piece by piece, so a count far beyond the text fails on reading,
     // not on reserving room.
     for (int32_t k = 0; k < n; ++k)
@@ -90,7 +94,7 @@ void TTangram::ReadPiece(TPuzzleFile& File, const QString& Name, int Index) {
     piece.Scale = GridUnit;
     int32_t x, y, r, f, v;
     File.ReadInt4(x, y, r, f);
-    piece.Origin = {TrayLeft + x * GridUnit, y * GridUnit};
+    piece.Origin = {WrapAdd(TrayLeft, WrapMul(x, GridUnit)), WrapMul(y, GridUnit)};
     File.ReadInt(v);
     // The record holds five corners, and a polygon needs three.
     if (v < 3 || v > TPiece::MaxPoints)
@@ -119,7 +123,8 @@ void TTangram::ResetPieces() {
 }
 
 void TTangram::PlaceOnFigure(TPiece& Piece, const TFigPiece& Place) const {
-    MoveTo(Piece, {Place.X - Piece.Origin.X / Piece.Scale, Place.Y - Piece.Origin.Y / Piece.Scale});
+    MoveTo(Piece, {WrapSub(Place.X, Piece.Origin.X / Piece.Scale),
+                   WrapSub(Place.Y, Piece.Origin.Y / Piece.Scale)});
     TurnAndFlip(Piece, Place.Rotation, Place.Flip);
 }
 
@@ -247,11 +252,11 @@ void TTangram::Drop() {
 void TTangram::MouseMove(TShiftState, int X, int Y) {
     if (Selected < 0) return;
     TPiece& piece = Pieces[Selected];
-    const int dx = X - piece.ScreenPivot.X;
-    const int dy = Y - piece.ScreenPivot.Y;
-    const int s = piece.Scale;
+    const int64_t dx = int64_t(X) - piece.ScreenPivot.X;
+    const int64_t dy = int64_t(Y) - piece.ScreenPivot.Y;
+    const int64_t s = piece.Scale;
     if (std::abs(dx) <= s && std::abs(dy) <= s) return;
-    MoveBy(piece, {dx / s, dy / s});
+    MoveBy(piece, {static_cast<int32_t>(dx / s), static_cast<int32_t>(dy / s)});
     Invalidate();
 }
 

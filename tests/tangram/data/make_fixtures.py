@@ -78,3 +78,10 @@ PENTAGON = "100\n1\n\n2 3 1 1\n5\n 0 -4\n 4 -1\n 2  3\n-2  3\n-4 -1\n"
 write("fix_five.pcs", PENTAGON)
 write("fix_six.pcs", "100\n2\n\n9 1 0 0\n3\n-6  0\n 6  0\n 0  6\n\n2 3 0 0\n6\n"
       " 0 -4\n 4 -2\n 4  2\n 0  4\n-4  2\n-4 -2\n")
+write("fix_zero.pcs", "100\n0\n")
+write("fix_nopiece.tan", text([], pieces="fix_zero_pcs", count=2000000000))
+# Places at the ends of the 32-bit range: nonsense, but never a fault.
+write("fix_huge.pcs", "100\n2\n\n2147483647 -2147483648 0 1\n3\n2147483647 0\n-2147483648 5\n"
+      "0 2147483647\n\n3 8 -2147483648 2147483647\n3\n 0 -4\n 4  0\n 0  4\n")
+write("fix_huge.tan", "100\nfix_huge_pcs\n2\n\n1 1 2147483647 -2147483647 -7 1\n1 1 20 20 0 0\n\n"
+      "1 99 30 30 1 0\n1 1 -2147483648 2147483647 3 0\n")
