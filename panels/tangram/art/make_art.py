@@ -18,9 +18,8 @@ sys.path.insert(0, HERE)
 import ttfmetrics  # noqa: E402
 
 FONTS = os.path.join(HERE, "..", "..", "..", "resources", "fonts")
-BOLD = ttfmetrics.Font(os.path.join(FONTS, "Andika-Bold.ttf"))
-REGULAR = ttfmetrics.Font(os.path.join(FONTS, "Andika-Regular.ttf"))
-FAMILY = "Andika"
+BOLD = ttfmetrics.Outlines(os.path.join(FONTS, "Andika-Bold.ttf"))
+REGULAR = ttfmetrics.Outlines(os.path.join(FONTS, "Andika-Regular.ttf"))
 
 # Blues of the bottom bar and its buttons, shared with Vivido's panel.
 BAR_DARK, BAR_MID, BAR_LIGHT, BAR_PALE, BAR_PALEST = "#0A50A1", "#00A0C6", "#53BFD8", "#99D9E8", "#BAE5F0"
@@ -56,10 +55,8 @@ def radial(gid, stops, cx=0.5, cy=0.5, r=0.5, fx=None, fy=None):
 
 
 def text(x, y, s, size, fill, font=BOLD, anchor="start", extra=""):
-    weight = "bold" if font is BOLD else "normal"
-    esc = s.replace("&", "&amp;").replace("<", "&lt;")
-    return ('<text x="%s" y="%s" font-family="%s" font-weight="%s" font-size="%s" fill="%s" text-anchor="%s"%s>%s</text>'
-            % (f(x), f(y), FAMILY, weight, f(size), fill, anchor, extra, esc))
+    """A caption as glyph outlines of the embedded Andika, so it needs no font at run time."""
+    return '<path d="%s" fill="%s"%s/>' % (font.path(s, size, x, y, anchor), fill, extra)
 
 
 def star_points(cx, cy, r_out, r_in, n=5, rot=-90):
@@ -227,7 +224,7 @@ def instruction():
     s, size = "Şekli çevirmek için farenin sağ tuşunu kullanın.", 14
     squeeze = min(1.0, 301.0 / REGULAR.width(s, size))
     group("instruction", '<g transform="translate(364 0) scale(%s 1)">%s</g>'
-          % (f(squeeze), text(0, 137.5, s, size, "#333333", font=REGULAR)))
+          % (f(squeeze), text(0, 138, s, size, "#333333", font=REGULAR)))
 
 
 # ---------------------------------------------------------------- arrow tabs
@@ -236,7 +233,7 @@ def tabs():
     looks = {"up": ("#FEDE58", "#E8B820", "#0A50A1"), "over": ("#FF9900", "#E07000", "#FFFFFF")}
     for look, (face, edge, tri) in looks.items():
         group("prev-" + look,
-              '<path d="M191,291 A62,84 0 0 0 191,459 Z" fill="%s" stroke="%s" stroke-width="2" stroke-linejoin="round"/>'
+              '<path d="M191,291 A61,84 0 0 0 191,459 Z" fill="%s" stroke="%s" stroke-width="2" stroke-linejoin="round"/>'
               '<polygon points="146,375 172,356 172,394" fill="%s" stroke="%s" stroke-width="5" stroke-linejoin="round"/>'
               % (face, edge, tri, tri))
         group("next-" + look,
@@ -273,7 +270,7 @@ def pills():
             squeeze *= room / width
             width = room
         tx = x0 + h + 3 + (room - width) / 2
-        base = cy + 7.5
+        base = cy + 7.0
         cap = ('<g transform="translate(%s 0) scale(%s 1)">%s%s</g>'
                % (f(tx), f(squeeze), text(1.2 / squeeze, base + 1.2, caption, size, shade, extra=' fill-opacity="0.55"'),
                   text(0, base, caption, size, "#FFFFFF")))
@@ -388,7 +385,7 @@ def tebrik():
         a = 2 * math.pi * i / n
         jag = 1.0 if i % 2 == 0 else 0.86
         wob = 1 + 0.04 * math.sin(5 * a)
-        pts.append((cx + 136 * jag * wob * math.cos(a), cy + 36 * jag * wob * math.sin(a)))
+        pts.append((cx + 139.5 * jag * wob * math.cos(a), cy + 38.5 * jag * wob * math.sin(a)))
     poly = " ".join("%s,%s" % (f(x), f(y)) for x, y in pts)
     shadow = " ".join("%s,%s" % (f(x + 4), f(y + 4)) for x, y in pts)
     word, size = "Tebrikler", 44
