@@ -41,8 +41,6 @@ def button(name, look, press=None, release=None, roll_over=None, origin=None):
                     "down": look + "-over", "hit": look + "-up"}}
     if origin:
         s["origin"] = origin
-    if look + "-down" in DOWN_LOOKS:
-        s["button"]["down"] = art(look + "-down")
     if press is not None:
         s["press"] = press
     if release is not None:
@@ -53,7 +51,6 @@ def button(name, look, press=None, release=None, roll_over=None, origin=None):
     return name
 
 
-DOWN_LOOKS = {"pause-down", "play-down"}
 
 
 def layer(symbol, name=None, frm=None, to=None, keys=None, **events):
@@ -229,21 +226,39 @@ def bar():
     return layer("bar_mc", name="bar_mc", frm=INTRO)
 
 
+TOGGLE_CENTRE = [50, 706]
+
+
+def toggle_button(name, face, with_waves):
+    """At rest half transparent; under the pointer 75 px across and opaque; pressed opaque."""
+    def look(scale, alpha):
+        parts = [{"symbol": face, "scale": scale, "alpha": alpha}]
+        if with_waves:
+            parts.append({"symbol": "waves", "scale": scale, "alpha": alpha})
+        return parts
+    symbols[name] = {"button": {"up": look(1, 0.5), "over": look(1.25, 1), "down": look(1, 1), "hit": face}}
+    return name
+
+
 def music_toggle():
-    for n in ("waves-3", "waves-2", "waves-1", "waves-dot"):
-        art(n)
-    clip("waves_mc", {"frames": 10, "layers": [
-        layer("waves-3", frm=1, to=2), layer("waves-2", frm=3, to=4),
-        layer("waves-1", frm=5, to=6), layer("waves-dot", frm=7, to=8)]})
-    button("pause", "pause", release=[["gotoAndStop", 2]])
-    button("play", "play", release=[["gotoAndStop", 1]])
-    clip("music_mc", {"frames": 2, "actions": {
+    art("pauseFace", "pause-face", origin=TOGGLE_CENTRE)
+    art("playFace", "play-face", origin=TOGGLE_CENTRE)
+    for n in range(4):
+        art("waves%d" % n)
+    # Three arcs, two, one, a dot, nothing: two frames each.
+    clip("waves", {"frames": 10, "layers": [
+        layer("waves3", frm=1, to=2), layer("waves2", frm=3, to=4),
+        layer("waves1", frm=5, to=6), layer("waves0", frm=7, to=8)]}, origin=TOGGLE_CENTRE)
+    toggle_button("pause", "pauseFace", True)
+    toggle_button("play", "playFace", False)
+    symbols["pause"]["release"] = [["gotoAndStop", 2]]
+    symbols["play"]["release"] = [["gotoAndStop", 1]]
+    clip("toggle", {"frames": 2, "loop": False, "actions": {
         "1": [["stop"], ["music", "music", 32767]],
         "2": [["stop"], ["stopMusic"]]}, "layers": [
         layer("pause", name="btnPause", frm=1, to=1),
-        layer("waves_mc", name="waves_mc", frm=1, to=1),
         layer("play", name="btnPlay", frm=2, to=2)]})
-    return layer("music_mc", name="music_mc", frm=INTRO)
+    return layer("toggle", name="music_mc", frm=INTRO)
 
 
 def counter():

@@ -21,8 +21,6 @@ FONTS = os.path.join(HERE, "..", "..", "..", "resources", "fonts")
 BOLD = ttfmetrics.Outlines(os.path.join(FONTS, "Andika-Bold.ttf"))
 REGULAR = ttfmetrics.Outlines(os.path.join(FONTS, "Andika-Regular.ttf"))
 
-# Blues of the bottom bar and its buttons, shared with Vivido's panel.
-BAR_DARK, BAR_MID, BAR_LIGHT, BAR_PALE, BAR_PALEST = "#0A50A1", "#00A0C6", "#53BFD8", "#99D9E8", "#BAE5F0"
 
 out = []
 defs = []
@@ -282,96 +280,14 @@ def pills():
                      f(x0 + h / 2), f(cy), f(h / 2 - 1.5), pid, knob[2], cap))
 
 
-# --------------------------------------------------------- bottom bar, help, exit
+# --------------------------------------------------------- bottom bar, help, exit, toggle
 
-def bar():
-    linear("gBar", [(0, BAR_PALEST), (0.12, BAR_PALE), (0.35, BAR_LIGHT), (0.7, BAR_MID), (1, BAR_DARK)], x2=0, y2=1)
-    bubbles = "".join('<circle cx="%d" cy="%d" r="%d" fill="#FFFFFF" fill-opacity="0.18"/>' % b
-                      for b in ((130, 740, 9), (205, 722, 5), (300, 748, 7), (420, 728, 4), (560, 744, 8),
-                                (650, 724, 5), (720, 750, 4)))
-    group("bar", '<rect x="-10" y="695" width="1044" height="83" fill="url(#gBar)"/>'
-          '<rect x="-10" y="695" width="1044" height="3" fill="#FFFFFF" fill-opacity="0.8"/>'
-          '<rect x="-10" y="698" width="1044" height="2" fill="%s" fill-opacity="0.6"/>%s' % (BAR_DARK, bubbles))
-
-
-def bevel_button(x0, y0, x1, y1, face):
-    w, h = x1 - x0, y1 - y0
-    return ('<rect x="%s" y="%s" width="%s" height="%s" rx="13" fill="%s"/>'
-            '<rect x="%s" y="%s" width="%s" height="%s" rx="12" fill="#FFFFFF"/>'
-            '<rect x="%s" y="%s" width="%s" height="%s" rx="11" fill="%s"/>'
-            '<rect x="%s" y="%s" width="%s" height="%s" rx="10" fill="%s"/>'
-            '<rect x="%s" y="%s" width="%s" height="%s" rx="9" fill="%s"/>'
-            % (f(x0), f(y0), f(w), f(h), BAR_DARK,
-               f(x0 + 1), f(y0 + 1), f(w - 2), f(h - 2),
-               f(x0 + 2.5), f(y0 + 2.5), f(w - 5), f(h - 5), BAR_PALE,
-               f(x0 + 4), f(y0 + 4), f(w - 8), f(h - 8), BAR_LIGHT,
-               f(x0 + 5.5), f(y0 + 5.5), f(w - 11), f(h - 11), face))
-
-
-def caption_pair(x, y, s, size):
-    """White caption with a soft dark-blue drop so it reads on the light hover face too."""
-    return (text(x + 1.2, y + 1.4, s, size, BAR_DARK, extra=' fill-opacity="0.6"') +
-            text(x, y, s, size, "#FFFFFF"))
-
-
-def door(x, y):
-    # White door, ajar, 22 x 32, its top left at (x, y).
-    return ('<g stroke-linejoin="round" stroke-linecap="round">'
-            '<rect x="{a}" y="{b}" width="22" height="32" rx="2" fill="{o}" fill-opacity="0.55" stroke="#FFFFFF" stroke-width="3"/>'
-            '<polygon points="{p}" fill="#FFFFFF" stroke="#FFFFFF" stroke-width="2"/>'
-            '<circle cx="{kx}" cy="{ky}" r="1.8" fill="{d}"/>'
-            '</g>').format(a=f(x), b=f(y), d=BAR_MID, o=BAR_DARK,
-                           p="%s,%s %s,%s %s,%s %s,%s" % (f(x), f(y), f(x + 14), f(y + 4), f(x + 14), f(y + 36), f(x), f(y + 32)),
-                           kx=f(x + 11), ky=f(y + 18))
-
-
-def help_exit():
-    linear("gBevelOver", [(0, BAR_MID), (0.5, "#FFFFFF"), (1, BAR_MID)], x2=0, y2=1)
-    for look, face in (("up", BAR_MID), ("over", "url(#gBevelOver)")):
-        q = (text(806.5 + 1.2, 745 + 1.4, "?", 43, BAR_DARK, anchor="middle", extra=' fill-opacity="0.6"') +
-             text(806.5, 745, "?", 43, "#FFFFFF", anchor="middle"))
-        group("help-" + look, bevel_button(782, 704, 894, 755, face) + q +
-              caption_pair(822, 736, "yardım", 19))
-        group("exit-" + look, bevel_button(903, 704, 1014, 755, face) + door(916, 712) +
-              caption_pair(950, 736, "çıkış", 19))
-
-
-# -------------------------------------------------------------- music toggle
-
-CX, CY = 50, 706
-
-
-def disc(r, opacity):
-    return ('<g opacity="%s"><circle cx="%s" cy="%s" r="%s" fill="%s" stroke="%s" stroke-width="%s"/></g>'
-            % (f(opacity), CX, CY, f(r - 1.5 * r / 30), BAR_PALE, BAR_DARK, f(3 * r / 30)))
-
-
-def speaker(cx, cy, s):
-    """Speaker outline centred on (cx, cy), s = scale of a 16 x 20 drawing."""
-    pts = [(-8, -3.5), (-3, -3.5), (4, -10), (4, 10), (-3, 3.5), (-8, 3.5)]
-    p = " ".join("%s,%s" % (f(cx + x * s), f(cy + y * s)) for x, y in pts)
-    return ('<polygon points="%s" fill="#FFFFFF" fill-opacity="0.6" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>'
-            % (p, BAR_DARK, f(2.4 * s / 1.0 if s < 1.2 else 2.6)))
-
-
-def toggle():
-    small = speaker(CX - 7, CY, 1.0)
-    large = speaker(CX + 1, CY, 1.35)
-    for name, icon in (("pause", small), ("play", large)):
-        group(name + "-up", '<g opacity="0.5">%s%s</g>' % (disc(30, 1), icon))
-        group(name + "-over", '<g transform="translate(%s %s) scale(1.25) translate(%s %s)">%s%s</g>'
-              % (CX, CY, -CX, -CY, disc(30, 1), icon))
-        group(name + "-down", disc(30, 1) + icon)
-    arc = ('<path d="M{x1},{y1} A{r},{r} 0 0 1 {x1},{y2}" fill="none" stroke="%s" stroke-width="2.6" '
-           'stroke-linecap="round"/>' % BAR_DARK)
-    ox = CX - 3
-
-    def arcs(n):
-        return "".join(arc.format(x1=f(ox + r * math.cos(math.radians(45))), y1=f(CY - r * math.sin(math.radians(45))),
-                                  y2=f(CY + r * math.sin(math.radians(45))), r=r) for r in (7, 12.5, 18)[:n])
-    for n in (3, 2, 1):
-        group("waves-%d" % n, '<g opacity="0.5">%s</g>' % arcs(n))
-    group("waves-dot", '<g opacity="0.5"><circle cx="%s" cy="%s" r="2.2" fill="%s"/></g>' % (f(ox + 6), CY, BAR_DARK))
+def shared_elements():
+    """The bar, help, exit and music toggle, copied from Vivido's panel (copy_shared.py)."""
+    src = open(os.path.join(HERE, "shared-elements.svg"), encoding="utf-8").read()
+    d0, d1 = src.index("<defs>") + len("<defs>"), src.index("</defs>")
+    defs.append(src[d0:d1].strip())
+    emit(src[d1 + len("</defs>"):src.rindex("</svg>")].strip())
 
 
 # ------------------------------------------------------------ congratulation
@@ -413,9 +329,7 @@ def main():
     board()
     tabs()
     pills()
-    bar()
-    help_exit()
-    toggle()
+    shared_elements()
     instruction()
     tebrik()
     svg = ('<?xml version="1.0" encoding="UTF-8"?>\n'
