@@ -2,18 +2,19 @@
 
 namespace {
 
-int DigitValue(char c, int base)
-{
+int DigitValue(char c, int base) {
     int v = -1;
-    if (c >= '0' && c <= '9') v = c - '0';
-    else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        v = c - '0';
+    else if (c >= 'a' && c <= 'f')
+        v = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+        v = c - 'A' + 10;
     return v < base ? v : -1;
 }
 
 // Skips a hexadecimal prefix at i, if any, and returns the base of the digits.
-int ReadBase(const QByteArray& t, qsizetype& i)
-{
+int ReadBase(const QByteArray& t, qsizetype& i) {
     if (i < t.size() && (t[i] == '$' || t[i] == 'x' || t[i] == 'X')) {
         ++i;
         return 16;
@@ -27,10 +28,10 @@ int ReadBase(const QByteArray& t, qsizetype& i)
 
 } // namespace
 
-std::optional<int32_t> TryStrToInt(const QByteArray& t)
-{
+std::optional<int32_t> TryStrToInt(const QByteArray& t) {
     qsizetype i = 0;
-    while (i < t.size() && t[i] == ' ') ++i;
+    while (i < t.size() && t[i] == ' ')
+        ++i;
     bool negative = false;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
     const int base = ReadBase(t, i);
@@ -46,6 +47,10 @@ std::optional<int32_t> TryStrToInt(const QByteArray& t)
     return static_cast<int32_t>(negative ? -value : value);
 }
 
-int32_t StrToIntOrZero(const QByteArray& text) { return TryStrToInt(text).value_or(0); }
+int32_t StrToIntOrZero(const QByteArray& text) {
+    return TryStrToInt(text).value_or(0);
+}
 
-int32_t StrToIntOrZero(const QString& text) { return StrToIntOrZero(text.toLocal8Bit()); }
+int32_t StrToIntOrZero(const QString& text) {
+    return StrToIntOrZero(text.toLocal8Bit());
+}

@@ -9,8 +9,7 @@
 namespace {
 
 // Built once: resources are compiled in and never change while running.
-const QHash<QString, QString>& ResourceIndex()
-{
+const QHash<QString, QString>& ResourceIndex() {
     static const QHash<QString, QString> index = [] {
         QHash<QString, QString> map;
         QDirIterator it(":/res", QDir::Files, QDirIterator::Subdirectories);
@@ -25,14 +24,12 @@ const QHash<QString, QString>& ResourceIndex()
 
 } // namespace
 
-QString TResourceStream::Find(const QString& name, const QString& type)
-{
+QString TResourceStream::Find(const QString& name, const QString& type) {
     if (name.isEmpty() || type.isEmpty() || name.contains('/') || type.contains('/')) return {};
     return ResourceIndex().value(type.toUpper() + '/' + name.toUpper());
 }
 
-TResourceStream::TResourceStream(const QString& name, const QString& type)
-{
+TResourceStream::TResourceStream(const QString& name, const QString& type) {
     const QString path = Find(name, type);
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))

@@ -1,0 +1,50 @@
+#include "TForm.h"
+
+#include "TApplication.h"
+#include "TColor.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+TForm::TForm(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ToQColor(clBtnFace));
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+TForm::~TForm() {
+    SetKeyPreview(false);
+}
+
+void TForm::RunFormCreate() {
+    TApplication::Instance().Guard([this] { FormCreate(); });
+}
+
+void TForm::SetKeyPreview(bool on) {
+    if (on == FKeyPreview || !qApp) return;
+    FKeyPreview = on;
+    if (on)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() != this) return false;
+    // A key nobody accepts travels up to the parents as the same event: the
+    // form looks at it only on its first delivery.
+    auto* lastWidget = qobject_cast<QWidget*>(FLastKeyReceiver);
+    if (event == FLastKey && lastWidget && widget->isAncestorOf(lastWidget)) return false;
+    FLastKey = event;
+    FLastKeyReceiver = watched;
+    auto* key = static_cast<QKeyEvent*>(event);
+    TApplication::Instance().Guard([&] {
+        FormKeyDown(ToVirtualKey(key),
+                    ToShiftState(key->modifiers(), QApplication::mouseButtons()));
+    });
+    return false;
+}

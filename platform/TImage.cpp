@@ -1,0 +1,38 @@
+#include "TImage.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TImage::TImage(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+TCanvas& TImage::Canvas() {
+    if (!FCanvas) {
+        FBitmap = QImage(qMax(1, width()), qMax(1, height()), QImage::Format_RGB888);
+        FBitmap.fill(Qt::white);
+        FCanvas = std::make_unique<TCanvas>(&FBitmap, [this] { update(); });
+    }
+    return *FCanvas;
+}
+
+void TImage::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    p.fillRect(event->rect(), palette().window());
+    if (!FBitmap.isNull()) p.drawImage(0, 0, FBitmap);
+}
+
+void TImage::mousePressEvent(QMouseEvent* event) {
+    Press(event, false);
+}
+
+void TImage::mouseDoubleClickEvent(QMouseEvent* event) {
+    Press(event, true);
+}
+
+void TImage::Press(QMouseEvent* event, bool isDouble) {
+    TMouseButton button;
+    if (!OnMouseDown || !ToMouseButton(event->button(), button)) return;
+    const QPoint p = event->position().toPoint();
+    OnMouseDown(button, ToShiftState(event->modifiers(), event->buttons(), isDouble), p.x(), p.y());
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "TForm.h"
+
+#include <QString>
+
+class TPanel;
+class TShockwaveFlash;
+
+// What tells the two programs' main windows apart at the shell's level.
+struct TProgramInfo {
+    QString Title;      // window title and error-box caption
+    QString HelpTopic;  // the one parameter the help program is started with
+    QString PanelMovie; // the front-panel movie compiled into the program
+    bool KeyPreview = false;
+};
+
+// The main window both programs share: the front panel Swf over the whole
+// window, the work area Panel1 centred above it and the banner Swf2 on top,
+// laid out at start-up for the screen it runs on.
+class TMainForm : public TForm {
+public:
+    explicit TMainForm(const TProgramInfo& info, QWidget* parent = nullptr);
+
+    TShockwaveFlash* Swf = nullptr;
+    TPanel* Panel1 = nullptr;
+    TShockwaveFlash* Swf2 = nullptr;
+
+    void SwfFSCommand(const QString& command, const QString& args);
+    void ShowHelp();
+    const TProgramInfo& Info() const { return FInfo; }
+
+    static constexpr int WorkWidth = 500;
+    static constexpr int WorkHeight = 375;
+    static constexpr int ReferenceWidth = 800;
+    // The screen width's scale percentage: 100 up to the reference width.
+    static int ScalePercent(int screenWidth);
+
+protected:
+    void FormCreate() override;
+    // Makes the controls that live inside Panel1, before Swf2 is made.
+    virtual void CreateWorkArea() {}
+    // The program's own start-up state, once the layout is done (before Swf plays).
+    virtual void InitWorkState() {}
+    // The program's own objects, made after the panel movie started.
+    virtual void CreateWork() {}
+    // The program's own command codes; 30 and 31 never arrive here.
+    virtual void DoCommand(int code) = 0;
+    // Children are made by the derived constructor's call, so virtual hooks work.
+    void CreateChildren();
+
+private:
+    void LayOut(int screenWidth, int screenHeight);
+
+    TProgramInfo FInfo;
+};

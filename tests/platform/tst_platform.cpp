@@ -1,0 +1,259 @@
+#include "Arith.h"
+#include "EPlatformError.h"
+#include "ScaleControls.h"
+#include "StrToInt.h"
+#include "TAlign.h"
+#include "TApplication.h"
+#include "TResourceStream.h"
+#include "TSystem.h"
+#include "TestMain.h"
+
+#include <QFile>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QWidget>
+
+namespace {
+
+// A control whose press handler raises, as a failing platform call would.
+class TRaisingWidget : public QWidget {
+public:
+    int Presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override {
+        ++Presses;
+        throw EPlatformError("Resource G031 not found");
+    }
+};
+
+} // namespace
+
+class TstPlatform : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        TSystem::RestoreDefaults();
+        Errors.Install();
+        Errors.Clear();
+    }
+
+    void strictParse_data();
+    void strictParse();
+    void roundHalfEven_data();
+    void roundHalfEven();
+    void mulDiv_data();
+    void mulDiv();
+    void fullStop_data();
+    void fullStop();
+    void resourcesIgnoreCase();
+    void missingResourceRaises();
+    void errorAtEventBoundaryIsShownAndLoopGoesOn();
+    void scaleControlsNestedAndAligned();
+    void shellExecuteStartsExecutableWithOneArgument();
+    void shellExecuteOpensDocumentsAndIgnoresMissing();
+    void exeFolderEndsWithSeparator();
+
+private:
+    TErrorRecorder Errors;
+};
+
+void TstPlatform::strictParse_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("isNumber");
+    QTest::addColumn<int>("value");
+    QTest::newRow("decimal") << QByteArray("20") << true << 20;
+    QTest::newRow("leading blank") << QByteArray(" 20") << true << 20;
+    QTest::newRow("plus") << QByteArray("+20") << true << 20;
+    QTest::newRow("minus") << QByteArray("-7") << true << -7;
+    QTest::newRow("dollar hex") << QByteArray("$14") << true << 20;
+    QTest::newRow("x hex") << QByteArray("x14") << true << 20;
+    QTest::newRow("0x hex") << QByteArray("0x14") << true << 20;
+    QTest::newRow("negative hex") << QByteArray("-$10") << true << -16;
+    QTest::newRow("max") << QByteArray("2147483647") << true << 2147483647;
+    QTest::newRow("min") << QByteArray("-2147483648") << true << int(-2147483648LL);
+    QTest::newRow("leading zeros") << QByteArray("007") << true << 7;
+    QTest::newRow("trailing blank") << QByteArray("20 ") << false << 0;
+    QTest::newRow("empty") << QByteArray("") << false << 0;
+    QTest::newRow("blanks only") << QByteArray("   ") << false << 0;
+    QTest::newRow("letters") << QByteArray("abc") << false << 0;
+    QTest::newRow("digits then letters") << QByteArray("12abc") << false << 0;
+    QTest::newRow("too large") << QByteArray("99999999999") << false << 0;
+    QTest::newRow("just above max") << QByteArray("2147483648") << false << 0;
+    QTest::newRow("hex too large") << QByteArray("$FFFFFFFF") << false << 0;
+    QTest::newRow("sign only") << QByteArray("-") << false << 0;
+    QTest::newRow("two signs") << QByteArray("+-1") << false << 0;
+    QTest::newRow("prefix only") << QByteArray("0x") << false << 0;
+    QTest::newRow("tab before") << QByteArray("\t5") << false << 0;
+    QTest::newRow("decimal point") << QByteArray("2.0") << false << 0;
+}
+
+void TstPlatform::strictParse() {
+    QFETCH(QByteArray, text);
+    QFETCH(bool, isNumber);
+    QFETCH(int, value);
+    const auto parsed = TryStrToInt(text);
+    QCOMPARE(parsed.has_value(), isNumber);
+    QCOMPARE(StrToIntOrZero(text), value);
+    QCOMPARE(StrToIntOrZero(QString::fromLatin1(text)), value);
+}
+
+void TstPlatform::roundHalfEven_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<qint64>("rounded");
+    QTest::newRow("1.5") << 1.5 << qint64(2);
+    QTest::newRow("2.5") << 2.5 << qint64(2);
+    QTest::newRow("-2.5") << -2.5 << qint64(-2);
+    QTest::newRow("-1.5") << -1.5 << qint64(-2);
+    QTest::newRow("2.4999") << 2.4999 << qint64(2);
+    QTest::newRow("2.5001") << 2.5001 << qint64(3);
+    QTest::newRow("350") << 350.0 << qint64(350);
+}
+
+void TstPlatform::roundHalfEven() {
+    QFETCH(double, value);
+    QFETCH(qint64, rounded);
+    QCOMPARE(RoundHalfEven(value), rounded);
+}
+
+void TstPlatform::mulDiv_data() {
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("c");
+    QTest::addColumn<int>("result");
+    QTest::newRow("exact") << 500 << 128 << 100 << 640;
+    QTest::newRow("rounds down") << 668 << 128 << 100 << 855;
+    QTest::newRow("half away from zero") << 50 << 1 << 100 << 1;
+    QTest::newRow("negative half") << -50 << 1 << 100 << -1;
+    QTest::newRow("64-bit product") << 2000000000 << 3 << 4 << 1500000000;
+    QTest::newRow("zero divisor") << 1 << 1 << 0 << -1;
+}
+
+void TstPlatform::mulDiv() {
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(int, c);
+    QFETCH(int, result);
+    QCOMPARE(MulDiv(a, b, c), result);
+}
+
+void TstPlatform::fullStop_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << "Resource G031 not found"
+                            << "Resource G031 not found.";
+    QTest::newRow("digit") << "List index out of bounds (7"
+                           << "List index out of bounds (7.";
+    QTest::newRow("closing parenthesis sorts before") << "List index out of bounds (7)"
+                                                      << "List index out of bounds (7)";
+    QTest::newRow("full stop already") << "Done."
+                                       << "Done.";
+    QTest::newRow("exclamation") << "Stop!"
+                                 << "Stop!";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TstPlatform::fullStop() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(TApplication::WithFullStop(message), shown);
+}
+
+void TstPlatform::resourcesIgnoreCase() {
+    for (const auto& [name, type] : {std::pair{"Sample_One", "TxT"}, std::pair{"SAMPLE_ONE", "txt"},
+                                     std::pair{"sample_one", "TXT"}}) {
+        TResourceStream stream(name, type);
+        QCOMPARE(stream.Data(), QByteArray("hello"));
+    }
+}
+
+void TstPlatform::missingResourceRaises() {
+    try {
+        TResourceStream stream("G031", "GIF");
+        QFAIL("no error raised");
+    } catch (const EPlatformError& e) {
+        QCOMPARE(e.Message, QString("Resource G031 not found"));
+    }
+    QVERIFY(TResourceStream::Find("../TXT/Sample_One", "TXT").isEmpty());
+    QVERIFY(TResourceStream::Find("Sample_One", "").isEmpty());
+}
+
+void TstPlatform::errorAtEventBoundaryIsShownAndLoopGoesOn() {
+    TApplication::Instance().Title = "Vivido Kitabı";
+    TRaisingWidget w;
+    w.resize(50, 50);
+    w.show();
+    QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(6, 6));
+    QCOMPARE(w.Presses, 2);
+    QCOMPARE(Errors.Messages,
+             QStringList({"Resource G031 not found.", "Resource G031 not found."}));
+    QCOMPARE(Errors.Captions.value(0), QString("Vivido Kitabı"));
+}
+
+void TstPlatform::scaleControlsNestedAndAligned() {
+    QWidget form;
+    form.setGeometry(0, 0, 1024, 768);
+    auto* whole = new QWidget(&form);
+    SetAlign(whole, TAlign::alClient);
+    auto* panel = new QWidget(&form);
+    panel->setGeometry(0, 0, 500, 375);
+    auto* image = new QWidget(panel);
+    image->setGeometry(0, 0, 500, 375);
+    SetAlign(image, TAlign::alClient);
+    auto* inner = new QWidget(panel);
+    inner->setGeometry(10, 10, 33, 33);
+    auto* banner = new QWidget(&form);
+    banner->setGeometry(668, 30, 112, 56);
+    ScaleControls(&form, 128, 100);
+    QCOMPARE(form.geometry(), QRect(0, 0, 1024, 768));
+    QCOMPARE(whole->geometry(), QRect(0, 0, 1024, 768));
+    QCOMPARE(panel->geometry(), QRect(0, 0, 640, 480));
+    QCOMPARE(image->geometry(), QRect(0, 0, 640, 480));
+    QCOMPARE(inner->geometry(), QRect(13, 13, 42, 42)); // 12.8 → 13, 55.04 → 55
+    QCOMPARE(banner->geometry(), QRect(855, 38, 143, 72));
+    ScaleControls(&form, 100, 100);
+    QCOMPARE(banner->geometry(), QRect(855, 38, 143, 72));
+}
+
+void TstPlatform::shellExecuteStartsExecutableWithOneArgument() {
+    QStringList started;
+    TSystem::Hooks().StartProgram = [&](const QString& file, const QStringList& args) {
+        started << file << QString::number(args.size()) << args;
+    };
+    QTemporaryDir dir("vt-a b;$(x)'\"-XXXXXX");
+    const QString exe = dir.filePath("Dadude.exe");
+    QFile f(exe);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\n");
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ShellExecuteA(nullptr, "Open", exe, "2 ; rm -rf", QString(), SW_SHOWMAXIMIZED);
+    QCOMPARE(started, QStringList({exe, "1", "2 ; rm -rf"}));
+}
+
+void TstPlatform::shellExecuteOpensDocumentsAndIgnoresMissing() {
+    QStringList opened;
+    int programs = 0;
+    TSystem::Hooks().OpenDocument = [&](const QString& file) { opened << file; };
+    TSystem::Hooks().StartProgram = [&](const QString&, const QStringList&) { ++programs; };
+    QTemporaryDir dir;
+    const QString doc = dir.filePath("help.html");
+    QFile f(doc);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    ShellExecuteA(nullptr, "Open", doc, "8", QString(), SW_SHOWMAXIMIZED);
+    ShellExecuteA(nullptr, "Open", dir.filePath("Dadude.exe"), "8", QString(), SW_SHOWMAXIMIZED);
+    QCOMPARE(opened, QStringList({doc}));
+    QCOMPARE(programs, 0);
+    QVERIFY(Errors.Messages.isEmpty());
+}
+
+void TstPlatform::exeFolderEndsWithSeparator() {
+    TSystem::Hooks().ExecutablePath = [] { return QString("/opt/vivido tangram/bin/Vivido"); };
+    QCOMPARE(ExeFolder(), QString("/opt/vivido tangram/bin/"));
+}
+
+PLATFORM_TEST_MAIN(TstPlatform)
+#include "tst_platform.moc"

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Starts the program on a private X server of the given size and checks that
+# its main window appears borderless and covering the whole screen.
+set -u
+program=$1
+app=""
+screen=$2
+width=${screen%x*}
+height=${screen#*x}
+
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+# Xvfb picks a free display itself and writes its number, so tests can run in parallel.
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$runtime/display" >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $app $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$runtime"' EXIT
+for _ in $(seq 50); do [ -s "$runtime/display" ] && break; sleep 0.1; done
+display=:$(head -n1 "$runtime/display")
+for _ in $(seq 50); do DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
+DISPLAY=$display XDG_RUNTIME_DIR=$runtime "$program" >/dev/null 2>&1 &
+app=$!
+name=$(basename "$program")
+[ "$name" = Vivido ] && name="Vivido Kitab"
+
+for _ in $(seq 100); do
+    for w in $(DISPLAY=$display xdotool search --onlyvisible --name "^$name" 2>/dev/null); do
+        geometry=$(DISPLAY=$display xdotool getwindowgeometry "$w")
+        if grep -q "Position: 0,0" <<<"$geometry" && grep -q "Geometry: ${width}x${height}" <<<"$geometry"; then
+            echo "window $w covers ${width}x${height}"
+            kill -0 $app 2>/dev/null || { echo "program ended"; exit 1; }
+            exit 0
+        fi
+    done
+    sleep 0.1
+done
+echo "no window covering the screen; windows seen:"
+DISPLAY=$display xdotool search --name . getwindowgeometry %@ 2>&1 | head -20
+exit 1
