@@ -137,11 +137,15 @@ def star_clip(i):
 
 
 def decoration():
-    layers = [layer(star_clip(i)) for i in range(STAR_COUNT)]
+    layers = []
+    for i in range(STAR_COUNT):
+        star = star_clip(i)
+        layers.append(layer(star, name=star))
     for i, (element, centre) in enumerate(SPIRALS, 1):
-        layers.append(layer(turning_clip("spiral%d_mc" % i, element, centre, SPIRAL_PERIOD)))
+        name = "spiral%d_mc" % i
+        layers.append(layer(turning_clip(name, element, centre, SPIRAL_PERIOD), name=name))
     for m in MOVERS:
-        layers.append(layer(mover_clip(*m)))
+        layers.append(layer(mover_clip(*m), name=m[0] + "_mc"))
     # The layer itself stands still; only its clips move, each on its own loop.
     return clip("deco_mc", {"frames": 1, "actions": {"1": [["stop"]]}, "layers": layers})
 
@@ -179,7 +183,7 @@ def title():
         {"f": 55, "rotation": 360},
         {"f": INTRO, "x": TITLE_ORIGIN[0], "y": TITLE_ORIGIN[1], "scale": 1, "rotation": 360},
     ]
-    return layer("title", frm=15, keys=keys)
+    return layer("title", name="title", frm=15, keys=keys)
 
 
 def background():
@@ -195,7 +199,7 @@ def background():
 
 def board():
     art("board", origin=STAGE_CENTRE)
-    return layer("board", frm=55, keys=[{"f": 55, "scaleY": 0.03}, {"f": INTRO, "scaleY": 1}])
+    return layer("board", name="board", frm=55, keys=[{"f": 55, "scaleY": 0.03}, {"f": INTRO, "scaleY": 1}])
 
 
 TABS = {"prev": ([160, 375], "btnPrev", "21", 496), "next": ([862.5, 375], "btnNext", "22", 528)}
@@ -205,7 +209,7 @@ def tab_layers(side):
     origin, instance, code, start_x = TABS[side]
     button(side, side, press=[["fscommand", code]], roll_over=[["sound", "click"]], origin=origin)
     # While they slide out the tabs show their looks and click, but a press sends nothing.
-    sliding = layer(side, frm=60, to=INTRO - 1, press=[], keys=[
+    sliding = layer(side, name="tab" + instance[3:], frm=60, to=INTRO - 1, press=[], keys=[
         {"f": 60, "x": start_x, "y": origin[1], "scaleX": 0.04},
         {"f": INTRO - 1, "x": origin[0], "y": origin[1], "scaleX": 1}])
     placed = layer(side, name=instance, frm=INTRO)
@@ -279,7 +283,7 @@ def tebrik():
         if last < 24:
             keys.append({"f": last + 1, "visible": False})
     clip("tebrik", {"frames": 24, "actions": {"1": [["stop"]], "2": [["sound", "jingle"]]},
-                    "layers": [layer("tebrik-label", frm=2, keys=keys)]})
+                    "layers": [layer("tebrik-label", name="lblTebrik", frm=2, keys=keys)]})
     return layer("tebrik", name="tebrik_mc", frm=INTRO)
 
 
@@ -291,7 +295,7 @@ def movie():
     layers += tab_layers("next") + tab_layers("prev")
     layers += [command_button("solve", "btnSolve", "10"), command_button("reset", "btnReset", "11"),
                bar(), music_toggle(), command_button("flip", "btnFlip", "12"), counter(),
-               layer("instruction", frm=INTRO), tebrik()]
+               layer("instruction", name="instruction", frm=INTRO), tebrik()]
     return {
         "stage": [1024, 768],
         "fps": 24,

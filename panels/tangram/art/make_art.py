@@ -68,16 +68,42 @@ def star_points(cx, cy, r_out, r_in, n=5, rot=-90):
 
 # ---------------------------------------------------------------- background
 
+def clip_band(c0, c1, nx, ny, box):
+    """The part of box (x0, y0, x1, y1) where c0 <= nx*x + ny*y <= c1, as a polygon."""
+    x0, y0, x1, y1 = box
+    poly = [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]
+    for sign, c in ((1, c0), (-1, c1)):
+        inside = lambda p: sign * (nx * p[0] + ny * p[1] - c) >= 0
+        out = []
+        for i, p in enumerate(poly):
+            q = poly[(i + 1) % len(poly)]
+            if inside(p):
+                out.append(p)
+            if inside(p) != inside(q):
+                dp, dq = nx * p[0] + ny * p[1] - c, nx * q[0] + ny * q[1] - c
+                t = dp / (dp - dq)
+                out.append((p[0] + t * (q[0] - p[0]), p[1] + t * (q[1] - p[1])))
+        poly = out
+        if not poly:
+            break
+    return poly
+
+
 def background():
-    # Stripes reach well beyond the stage: the intro scales them up to 151 %
-    # of this size and drifts them, and no edge may ever show.
+    # The stripes cover the stage with a small margin: the intro only ever shows
+    # them enlarged about the middle, never smaller than at rest.
     colours = ["#DBF2F7", "#FFFFFF", "#82D0E3", "#C1E8E9"]
-    band = 34
-    rects = ['<rect x="-700" y="-700" width="2424" height="2168" fill="#DBF2F7"/>']
+    band, box = 34, (-16, -16, 1040, 784)
+    a = math.radians(35)
+    nx, ny = math.cos(a), math.sin(a)
+    shapes = ['<rect x="-16" y="-16" width="1056" height="800" fill="#DBF2F7"/>']
     for i in range(-40, 40):
-        rects.append('<rect x="%d" y="-1200" width="%d" height="3200" fill="%s"/>'
-                     % (512 + i * band, band + 1, colours[i % 4]))
-    group("bg-stripes", '<g transform="rotate(35 512 384)">%s</g>' % "".join(rects))
+        c = nx * 512 + ny * 384 + i * band
+        poly = clip_band(c, c + band + 0.6, nx, ny, box)
+        if len(poly) >= 3 and i % 4:
+            shapes.append('<polygon points="%s" fill="%s"/>'
+                          % (" ".join("%s,%s" % (f(x), f(y)) for x, y in poly), colours[i % 4]))
+    group("bg-stripes", "".join(shapes))
     radial("gEllipse", [(0, "#FFFFFF"), (0.45, "#BFE3F2"), (0.72, "#1E88BC"), (1, "#161B88")])
     group("bg-ellipse", '<ellipse cx="512" cy="388" rx="492" ry="362" fill="url(#gEllipse)" '
           'stroke="#FFFFFF" stroke-width="4"/>')

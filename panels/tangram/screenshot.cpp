@@ -1,0 +1,42 @@
+// Renders Tangram's front panel at rest through the movie control and saves it:
+//
+//   tpanel_screenshot out.png [width height [frames-after-intro]]
+//
+// Run it under Xvfb (or QT_QPA_PLATFORM=offscreen) to make screenshot.png.
+
+#include "TQtApplication.h"
+#include "TShockwaveFlash.h"
+#include "TangramPanel.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    TQtApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s out.png [width height [frames-after-intro]]\n", argv[0]);
+        return 2;
+    }
+    const int width = argc > 3 ? std::atoi(argv[2]) : 1024;
+    const int height = argc > 3 ? std::atoi(argv[3]) : 768;
+    const int after = argc > 4 ? std::atoi(argv[4]) : 24;
+    if (width < 1 || height < 1 || after < 0) {
+        std::fprintf(stderr, "bad size or frame count\n");
+        return 2;
+    }
+    TShockwaveFlash swf;
+    swf.setWindowFlags(Qt::FramelessWindowHint);
+    swf.resize(width, height);
+    swf.SetClockRunning(false);
+    swf.SetMovie(TangramPanelMovie);
+    swf.show();
+    swf.Play();
+    swf.StepFrames(69 + after);
+    QCoreApplication::processEvents();
+    if (!swf.grab().toImage().save(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
