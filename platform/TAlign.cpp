@@ -6,6 +6,7 @@
 namespace {
 
 const char* const AlignProperty = "vtAlign";
+const char* const FilterProperty = "vtAlignFilter";
 
 class TAlignFilter : public QObject {
 public:
@@ -22,8 +23,10 @@ void SetAlign(QWidget* control, TAlign align) {
     control->setProperty(AlignProperty, static_cast<int>(align));
     QWidget* parent = control->parentWidget();
     if (!parent) return;
-    if (!parent->findChild<TAlignFilter*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!parent->property(FilterProperty).toBool()) {
         parent->installEventFilter(new TAlignFilter(parent));
+        parent->setProperty(FilterProperty, true);
+    }
     Realign(parent);
 }
 

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "TApplication.h"
+
 TImage::TImage(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -34,5 +36,7 @@ void TImage::Press(QMouseEvent* event, bool isDouble) {
     TMouseButton button;
     if (!OnMouseDown || !ToMouseButton(event->button(), button)) return;
     const QPoint p = event->position().toPoint();
-    OnMouseDown(button, ToShiftState(event->modifiers(), event->buttons(), isDouble), p.x(), p.y());
+    const TShiftState shift = ToShiftState(event->modifiers(), event->buttons(), isDouble);
+    // An event boundary: an error raised by the handler is shown here.
+    TApplication::Instance().Guard([&] { OnMouseDown(button, shift, p.x(), p.y()); });
 }

@@ -4,6 +4,18 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "TApplication.h"
+
+namespace {
+
+// Every handler is an event boundary: an error raised in it is shown here, so
+// it never unwinds through the toolkit.
+template <class F> void Boundary(F&& work) {
+    TApplication::Instance().Guard(work);
+}
+
+} // namespace
+
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -14,7 +26,7 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
     TCanvas canvas(&painter);
     FCanvas = &canvas;
     FClip = event->rect();
-    Paint();
+    Boundary([this] { Paint(); });
     FCanvas = nullptr;
 }
 
@@ -22,24 +34,29 @@ void TPaintBox::mousePressEvent(QMouseEvent* event) {
     TMouseButton button;
     if (!ToMouseButton(event->button(), button)) return;
     const QPoint p = event->position().toPoint();
-    MouseDown(button, ToShiftState(event->modifiers(), event->buttons()), p.x(), p.y());
+    Boundary([&] {
+        MouseDown(button, ToShiftState(event->modifiers(), event->buttons()), p.x(), p.y());
+    });
 }
 
 void TPaintBox::mouseDoubleClickEvent(QMouseEvent* event) {
     TMouseButton button;
     if (!ToMouseButton(event->button(), button)) return;
     const QPoint p = event->position().toPoint();
-    MouseDown(button, ToShiftState(event->modifiers(), event->buttons(), true), p.x(), p.y());
+    Boundary([&] {
+        MouseDown(button, ToShiftState(event->modifiers(), event->buttons(), true), p.x(), p.y());
+    });
 }
 
 void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    MouseMove(ToShiftState(event->modifiers(), event->buttons()), p.x(), p.y());
+    Boundary([&] { MouseMove(ToShiftState(event->modifiers(), event->buttons()), p.x(), p.y()); });
 }
 
 void TPaintBox::mouseReleaseEvent(QMouseEvent* event) {
     TMouseButton button;
     if (!ToMouseButton(event->button(), button)) return;
     const QPoint p = event->position().toPoint();
-    MouseUp(button, ToShiftState(event->modifiers(), event->buttons()), p.x(), p.y());
+    Boundary(
+        [&] { MouseUp(button, ToShiftState(event->modifiers(), event->buttons()), p.x(), p.y()); });
 }

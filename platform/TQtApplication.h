@@ -2,8 +2,9 @@
 
 #include <QApplication>
 
-// The Qt application with the event boundary: an error escaping any event
-// handler is shown by TApplication and the event loop goes on.
+// The Qt application. The controls' own handlers are the event boundaries
+// (TApplication::Guard); this is the last resort for an error escaping a
+// handler of Qt's own widgets, shown the same way, after which the loop goes on.
 class TQtApplication : public QApplication {
 public:
     TQtApplication(int& argc, char** argv);

@@ -8,8 +8,7 @@
 class TstIcon : public QObject {
     Q_OBJECT
 private slots:
-    void mainIconForm()
-    {
+    void mainIconForm() {
         const QByteArray ico = TResourceStream("MainIcon", "ICON").Data();
         QVERIFY(ico.size() > 22);
         const auto* d = reinterpret_cast<const uchar*>(ico.constData());

@@ -4,6 +4,7 @@
 #include "StrToInt.h"
 #include "TAlign.h"
 #include "TApplication.h"
+#include "TPaintBox.h"
 #include "TResourceStream.h"
 #include "TSystem.h"
 #include "TestMain.h"
@@ -16,12 +17,12 @@
 namespace {
 
 // A control whose press handler raises, as a failing platform call would.
-class TRaisingWidget : public QWidget {
+class TRaisingBox : public TPaintBox {
 public:
     int Presses = 0;
 
 protected:
-    void mousePressEvent(QMouseEvent*) override {
+    void MouseDown(TMouseButton, TShiftState, int, int) override {
         ++Presses;
         throw EPlatformError("Resource G031 not found");
     }
@@ -181,7 +182,7 @@ void TstPlatform::missingResourceRaises() {
 
 void TstPlatform::errorAtEventBoundaryIsShownAndLoopGoesOn() {
     TApplication::Instance().Title = "Vivido Kitabı";
-    TRaisingWidget w;
+    TRaisingBox w;
     w.resize(50, 50);
     w.show();
     QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(5, 5));
