@@ -133,7 +133,7 @@ def star_clip(i):
     keys = [{"f": f, "alpha": round(alpha(f) if f <= n else alpha(1), 4)} for f in frames]
     element = "deco-star-%02d" % (i + 1)
     art(element)
-    return clip("star%02d_mc" % (i + 1), {"frames": n, "layers": [layer(element, keys=keys)]})
+    return clip("star%02d_mc" % (i + 1), {"frames": n, "layers": [layer(element, name="star", keys=keys)]})
 
 
 def decoration():
@@ -174,8 +174,8 @@ def title():
     art("title", origin=TITLE_ORIGIN)
     small = round(0.12 * TITLE_FULL, 4)
     tumble = [(15, -40, 0, 0), (18, 25, -12, 8), (21, -20, 10, -6), (24, 15, -8, 10), (27, -8, 6, -4)]
-    keys = [{"f": f, "x": 512 + dx, "y": 384 + dy, "rotation": r} for f, r, dx, dy in tumble]
-    keys[0]["scale"] = small
+    grow = lambda f: round(small + (TITLE_FULL - small) * (f - 15) / 15, 4)
+    keys = [{"f": f, "x": 512 + dx, "y": 384 + dy, "rotation": r, "scale": grow(f)} for f, r, dx, dy in tumble]
     keys += [
         {"f": 30, "x": 512, "y": 384, "rotation": 0, "scale": TITLE_FULL, "path": TITLE_LOOP},
         # 15 degrees a frame: one full turn from 30 to 54, at rest in the corner by 55.
