@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <ctime>
 #include <memory>
 
@@ -24,16 +25,19 @@ std::unique_ptr<TShockwaveFlash> NewPanel(bool clock) {
     auto swf = std::make_unique<TShockwaveFlash>();
     swf->resize(1920, 1080);
     swf->SetClockRunning(clock);
-    swf->SetMovie(TangramPanelMovie);
+    // TPANEL_MOVIE names another copy of the movie (with its art and sounds beside it),
+    // to weigh what each part of the document costs.
+    const QString other = qEnvironmentVariable("TPANEL_MOVIE");
+    swf->SetMovie(other.isEmpty() ? QString(TangramPanelMovie) : other);
     swf->show();
     QCoreApplication::processEvents();
     return swf;
 }
 
-// One frame as the program sees it: the step, then the repaint it asked for.
+// One frame as the program sees it: the step, then the painting of what it marked changed.
 void StepAndPaint(TShockwaveFlash& swf) {
     swf.StepFrames(1);
-    swf.repaint();
+    QCoreApplication::processEvents();
 }
 
 double CpuSeconds() {
@@ -52,9 +56,11 @@ void BM_IntroFrames(benchmark::State& state) {
         QElapsedTimer t;
         t.start();
         swf->Play();
-        swf->repaint();
+        QCoreApplication::processEvents();
         for (int frame = 1; frame <= IntroFrames; ++frame) {
             double ms = t.nsecsElapsed() * 1e-6;
+            if (qEnvironmentVariableIsSet("TPANEL_FRAME_TIMES"))
+                std::fprintf(stderr, "frame %d: %.2f ms\n", frame, ms);
             total += ms;
             if (ms > worst) worst = ms, worstFrame = frame;
             t.restart();
@@ -75,7 +81,7 @@ void BM_RestFrame(benchmark::State& state) {
     auto swf = NewPanel(false);
     swf->Play();
     swf->StepFrames(IntroFrames + 30);
-    swf->repaint();
+    QCoreApplication::processEvents();
     for (auto _ : state)
         StepAndPaint(*swf);
 }

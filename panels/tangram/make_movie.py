@@ -93,7 +93,7 @@ MOVERS = [
     ("moon", "deco-moon", (955, 70), 120, 25, 12, 0, 0),
     ("planet", "deco-planet", (935, 330), 823, 30, 70, -90, 0),
     ("satellite", "deco-satellite", (600, 48), 550, 230, 22, -90, 0),
-    ("atom", "deco-atom", (95, 420), 80, 14, 10, 0, 1),
+    ("atom", "deco-atom", (95, 420), 80, 14, 10, 0, 0),
 ]
 
 SPIRALS = [("deco-spiral-1", (88, 262)), ("deco-spiral-2", (938, 572))]
@@ -119,18 +119,27 @@ def mover_clip(name, element, start, period, rx, ry, t0, turns):
     return clip(name + "_mc", {"frames": period, "layers": [layer(element, keys=[first, last])]})
 
 
+STAR_FADE = 6  # frames to fade out, and again to fade back in
+
+
 def star_clip(i):
-    """Star i fades out and back in on its own cycle, starting at its own phase."""
+    """Star i twinkles once a cycle: it holds, fades out and back in, from its own phase.
+
+    Holding most of the cycle keeps few stars changing at any frame, so the layer at
+    rest repaints little."""
     n = STAR_CYCLES[i % len(STAR_CYCLES)]
     phase = (i * 7) % n
-    half = n // 2
+    corners = {0: 1.0, n - 2 * STAR_FADE: 1.0, n - STAR_FADE: 0.0}
 
-    def alpha(frame):
-        t = (frame - 1 + phase) % n
-        return abs(1 - 2 * t / n)
+    def alpha(t):
+        if t <= n - 2 * STAR_FADE:
+            return 1.0
+        if t <= n - STAR_FADE:
+            return 1 - (t - (n - 2 * STAR_FADE)) / STAR_FADE
+        return (t - (n - STAR_FADE)) / STAR_FADE
 
-    frames = sorted({1, n + 1} | {f for f in range(1, n + 2) if (f - 1 + phase) % half == 0})
-    keys = [{"f": f, "alpha": round(alpha(f) if f <= n else alpha(1), 4)} for f in frames]
+    frames = sorted({1, n + 1} | {f for f in range(1, n + 2) if (f - 1 + phase) % n in corners})
+    keys = [{"f": f, "alpha": round(alpha((f - 1 + phase) % n), 4)} for f in frames]
     element = "deco-star-%02d" % (i + 1)
     art(element)
     return clip("star%02d_mc" % (i + 1), {"frames": n, "layers": [layer(element, name="star", keys=keys)]})
@@ -152,14 +161,30 @@ def decoration():
 
 # ------------------------------------------------------------------ intro
 
+SPIRAL_GROWTH = (1, 25)
+SPIRAL_SHADES = 5  # colour steps from the purple to its darkest
+
+
 def intro_spiral():
+    """The purple spiral grows from the middle, turning, and darkens to half with a blue tint.
+
+    The colour changes in a few steps, not every frame: each new colour has the growing
+    spiral drawn anew, while growing and turning only move a drawing already made."""
     art("spiral", origin=STAGE_CENTRE)
     clip("spiral_mc", {"frames": SPIRAL_PERIOD, "layers": [
         layer("spiral", keys=[{"f": 1, "rotation": 0}, {"f": SPIRAL_PERIOD + 1, "rotation": 360}])]},
         origin=STAGE_CENTRE)
-    return layer("spiral_mc", to=25, keys=[
-        {"f": 1, "scale": 0.004, "colorMul": [1, 1, 1], "colorAdd": [0, 0, 0]},
-        {"f": 25, "scale": 12.3, "colorMul": [0.5, 0.5, 0.5], "colorAdd": [0, 0, 60]}])
+    first, last = SPIRAL_GROWTH
+    shades = []
+    for i in range(SPIRAL_SHADES):
+        t = i / (SPIRAL_SHADES - 1)
+        f = round(first + t * (last - first))
+        mul = round(1 - 0.5 * t, 4)
+        shades.append({"f": f, "tween": False, "colorMul": [mul, mul, round(mul + 0.1 * t, 4)],
+                       "colorAdd": [0, 0, round(40 * t)]})
+    clip("spiralShade_mc", {"frames": last, "loop": False, "layers": [layer("spiral_mc", keys=shades)]},
+         origin=STAGE_CENTRE)
+    return layer("spiralShade_mc", to=last, keys=[{"f": first, "scale": 0.004}, {"f": last, "scale": 12.3}])
 
 
 # The title is drawn at its place at rest, 63 % of its full size.
@@ -190,11 +215,13 @@ def background():
     art("bg-stripes", origin=STAGE_CENTRE)
     art("bg-ellipse", origin=STAGE_CENTRE)
     # At rest the stripes show at 80 % of the size they arrive with (121 %).
-    stripes = layer("bg-stripes", frm=15, keys=[
+    stripes = layer("bg-stripes", frm=15, to=29, keys=[
         {"f": 15, "alpha": 0, "scale": round(1.21 / 0.8, 4), "x": 572, "y": 424},
         {"f": 30, "alpha": 1, "scale": 1, "x": 512, "y": 384}])
-    ellipse = layer("bg-ellipse", frm=15, keys=[{"f": 15, "alpha": 0}, {"f": 30, "alpha": 1}])
-    return [stripes, ellipse]
+    ellipse = layer("bg-ellipse", frm=15, to=29, keys=[{"f": 15, "alpha": 0}, {"f": 30, "alpha": 1}])
+    # From frame 30 on, when both have arrived, one picture of the two stands for them.
+    art("bg")
+    return [stripes, ellipse, layer("bg", frm=30)]
 
 
 def board():

@@ -103,10 +103,14 @@ def background():
         if len(poly) >= 3 and i % 4:
             shapes.append('<polygon points="%s" fill="%s"/>'
                           % (" ".join("%s,%s" % (f(x), f(y)) for x, y in poly), colours[i % 4]))
-    group("bg-stripes", "".join(shapes))
+    stripes = "".join(shapes)
     radial("gEllipse", [(0, "#FFFFFF"), (0.45, "#BFE3F2"), (0.72, "#1E88BC"), (1, "#161B88")])
-    group("bg-ellipse", '<ellipse cx="512" cy="388" rx="492" ry="362" fill="url(#gEllipse)" '
-          'stroke="#FFFFFF" stroke-width="4"/>')
+    ellipse = ('<ellipse cx="512" cy="388" rx="492" ry="362" fill="url(#gEllipse)" '
+               'stroke="#FFFFFF" stroke-width="4"/>')
+    group("bg-stripes", stripes)
+    group("bg-ellipse", ellipse)
+    # Both at rest as one opaque picture: whatever moves over it repaints one layer, not two.
+    group("bg", stripes + ellipse)
 
 
 # ------------------------------------------------------------ decoration layer
@@ -126,12 +130,12 @@ def spiral_path(cx, cy, turns, r_end, width):
     return "M" + " L".join("%s,%s" % (f(x), f(y)) for x, y in pts) + " Z"
 
 
-def spiral(gid, cx, cy, scale):
+def spiral(gid, cx, cy, scale, colour="#841A89"):
     # 287 x 289 at scale 1, its centre at (cx, cy).
     d = spiral_path(cx, cy, 3.0, 126 * scale, 34 * scale)
-    group(gid, '<path d="%s" fill="#841A89" stroke="#841A89" stroke-width="%s" stroke-linejoin="round"/>'
-          '<circle cx="%s" cy="%s" r="%s" fill="#841A89"/>'
-          % (d, f(2 * scale), f(cx), f(cy), f(6 * scale)))
+    group(gid, '<path d="%s" fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"/>'
+          '<circle cx="%s" cy="%s" r="%s" fill="%s"/>'
+          % (d, colour, colour, f(2 * scale), f(cx), f(cy), f(6 * scale), colour))
 
 
 def globe(cx, cy):
@@ -343,8 +347,8 @@ def tebrik():
 def main():
     background()
     spiral("spiral", 512, 384, 1.0)
-    spiral("deco-spiral-1", 88, 262, 0.42)
-    spiral("deco-spiral-2", 938, 572, 0.42)
+    spiral("deco-spiral-1", 88, 262, 0.34)
+    spiral("deco-spiral-2", 938, 572, 0.34)
     globe(90, 560)
     moon(955, 70)
     planet(935, 330)
