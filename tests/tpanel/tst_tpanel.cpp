@@ -339,6 +339,9 @@ private slots:
         QCOMPARE(before, QString("0"));
         QCOMPARE(inside, QString("1 / 130"));
         QCOMPARE(P->Swf.FieldText("_root.lblFigur"), QString("1 / 130"));
+        // Drawn so at once: the ink spans the whole text, not the "0" it replaced.
+        auto [left, right] = CounterInk(P->Swf.grab().toImage());
+        QVERIFY2(right - left + 1 >= 50, qPrintable(QString("ink %1-%2").arg(left).arg(right)));
     }
 
     // Right-aligned in its 113 px box (707-820); the longest text fits without clipping.
