@@ -29,6 +29,13 @@ void TMoviePlayer::Play() {
     Finish();
 }
 
+void TMoviePlayer::Rewind() {
+    FHovered = FPressed = nullptr;
+    FRoot.reset();
+    FGraveyard.clear();
+    FCommands.clear();
+}
+
 void TMoviePlayer::Step() {
     if (!FRoot) return;
     ++FStep;

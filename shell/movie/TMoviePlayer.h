@@ -30,6 +30,8 @@ public:
 
     // The first call places frame 1; later calls play the root on from where it stands.
     void Play();
+    // Forgets the stage: the next Play starts at frame 1 again (benchmarks run intros so).
+    void Rewind();
     void Step();
     void PlayTarget(const QString& target);
     // "<path>.text" of a text field; false when nothing takes the value.
