@@ -7,37 +7,20 @@
 #include "BlackOnWhite.h"
 #include "PagePalette.h"
 #include "TContactSheet.h"
-#include "TGifWriter.h"
 #include "TPageCheck.h"
-#include "TPageQuantiser.h"
+#include "TPageMaker.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QPainter>
 #include <QSaveFile>
-#include <QSvgRenderer>
 #include <cstdio>
 
 namespace {
 
 const QSize StretchSizes[] = {{500, 375}, {640, 480}, {800, 600}, {1600, 1200}};
-
-QImage Render(const QString& path, const QSize& size, QString& error) {
-    QSvgRenderer svg;
-    if (!svg.load(path)) {
-        error = QStringLiteral("cannot read %1 as SVG").arg(path);
-        return {};
-    }
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    svg.render(&painter, QRectF(0, 0, size.width(), size.height()));
-    return image;
-}
 
 QStringList CheckAll(const QByteArray& gif, const QSize& size, QImage& decoded) {
     QStringList problems = TPageCheck::CheckForm(gif, size);
@@ -72,12 +55,11 @@ bool MakePage(int n, const QDir& source, const QDir& output, const QString& prev
     const QString name = PagePalette::PageName(n);
     const QSize size = PagePalette::PageSize(n);
     QString error;
-    const QImage rendering = Render(source.filePath(name + ".svg"), size, error);
-    if (rendering.isNull()) {
+    const QByteArray gif = TPageMaker::Make(source.filePath(name + ".svg"), size, error);
+    if (gif.isEmpty()) {
         std::printf("%s  %s\n", qPrintable(name), qPrintable(error));
         return false;
     }
-    const QByteArray gif = TGifWriter::Write(TPageQuantiser::Quantise(rendering));
     QImage decoded;
     const QStringList problems = CheckAll(gif, size, decoded);
     Report(name, decoded, problems);
