@@ -184,7 +184,7 @@ def intro_spiral():
                        "colorAdd": [0, 0, round(40 * t)]})
     clip("spiralShade_mc", {"frames": last, "loop": False, "layers": [layer("spiral_mc", keys=shades)]},
          origin=STAGE_CENTRE)
-    return layer("spiralShade_mc", to=last, keys=[{"f": first, "scale": 0.004}, {"f": last, "scale": 12.3}])
+    return layer("spiralShade_mc", name="spiral", to=last, keys=[{"f": first, "scale": 0.004}, {"f": last, "scale": 12.3}])
 
 
 # The title is drawn at its place at rest, 63 % of its full size.
@@ -215,13 +215,13 @@ def background():
     art("bg-stripes", origin=STAGE_CENTRE)
     art("bg-ellipse", origin=STAGE_CENTRE)
     # At rest the stripes show at 80 % of the size they arrive with (121 %).
-    stripes = layer("bg-stripes", frm=15, to=29, keys=[
+    stripes = layer("bg-stripes", name="stripes", frm=15, to=29, keys=[
         {"f": 15, "alpha": 0, "scale": round(1.21 / 0.8, 4), "x": 572, "y": 424},
         {"f": 30, "alpha": 1, "scale": 1, "x": 512, "y": 384}])
-    ellipse = layer("bg-ellipse", frm=15, to=29, keys=[{"f": 15, "alpha": 0}, {"f": 30, "alpha": 1}])
+    ellipse = layer("bg-ellipse", name="ellipse", frm=15, to=29, keys=[{"f": 15, "alpha": 0}, {"f": 30, "alpha": 1}])
     # From frame 30 on, when both have arrived, one picture of the two stands for them.
     art("bg")
-    return [stripes, ellipse, layer("bg", frm=30)]
+    return [stripes, ellipse, layer("bg", name="bg", frm=30)]
 
 
 def board():

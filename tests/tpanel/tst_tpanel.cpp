@@ -226,6 +226,73 @@ private slots:
         QCOMPARE(P->Sent.size(), 1);
     }
 
+    // The intro's table, frame by frame: where each element is and how opaque, at the
+    // frames where it starts, turns or ends. An empty place means "not on the stage".
+    void introFollowsItsTable_data() {
+        QTest::addColumn<int>("frame");
+        QTest::addColumn<QString>("instance");
+        QTest::addColumn<QRectF>("place");
+        QTest::addColumn<double>("opacity");
+        QTest::addColumn<double>("slack");
+        auto at = [](double cx, double cy, double w, double h) {
+            return QRectF(cx - w / 2, cy - h / 2, w, h);
+        };
+        const double full = 1 / 0.63; // the title's full size, of its size at rest
+        QTest::newRow("1: spiral at 0.4 %")
+            << 1 << "spiral" << at(512, 384, 1.15, 1.16) << 1.0 << 1.0;
+        QTest::newRow("1: no background") << 1 << "stripes" << QRectF() << 0.0 << 0.0;
+        QTest::newRow("15: background transparent") << 15 << "ellipse" << QRectF() << 0.0 << 0.0;
+        QTest::newRow("15: title at 12 %") << 15 << "title" << QRectF() << 1.0 << -1.0;
+        QTest::newRow("22: background half in") << 22 << "ellipse" << QRectF() << 7 / 15.0 << -1.0;
+        QTest::newRow("26: spiral removed") << 26 << "spiral" << QRectF() << 0.0 << 0.0;
+        QTest::newRow("29: no decoration yet") << 29 << "deco_mc" << QRectF() << 0.0 << 0.0;
+        QTest::newRow("30: decoration at 30 %") << 30 << "deco_mc" << QRectF() << 0.3 << -1.0;
+        QTest::newRow("30: background opaque")
+            << 30 << "bg" << QRectF(-16, -16, 1056, 800) << 1.0 << 1.0;
+        QTest::newRow("30: title full size, middle")
+            << 30 << "title" << at(512, 384, 307 * full, 106 * full) << 1.0 << 2.0;
+        QTest::newRow("55: title full size, corner")
+            << 55 << "title" << QRectF(7, 13, 307 * full, 106 * full) << 1.0 << 2.0;
+        QTest::newRow("55: board a line at y 384")
+            << 55 << "board" << QRectF(174, 384 - (384 - 119) * 0.03, 677, 556 * 0.03) << 1.0
+            << 1.5;
+        QTest::newRow("60: previous tab from the middle")
+            << 60 << "tabPrev" << at(496, 375, 63 * 0.04, 170) << 1.0 << 1.5;
+        QTest::newRow("69: previous tab in place")
+            << 69 << "tabPrev" << QRectF(129, 290, 63, 170) << 1.0 << 1.5;
+        QTest::newRow("69: next tab in place")
+            << 69 << "tabNext" << QRectF(833, 291, 59, 168) << 1.0 << 1.5;
+        QTest::newRow("69: no buttons yet") << 69 << "btnSolve" << QRectF() << 0.0 << 0.0;
+        QTest::newRow("70: title at rest")
+            << 70 << "title" << QRectF(7, 13, 307, 106) << 1.0 << 1.5;
+        QTest::newRow("70: tabs replaced") << 70 << "tabPrev" << QRectF() << 0.0 << 0.0;
+    }
+    void introFollowsItsTable() {
+        QFETCH(int, frame);
+        QFETCH(QString, instance);
+        QFETCH(QRectF, place);
+        QFETCH(double, opacity);
+        QFETCH(double, slack);
+        P->Step(frame - 1);
+        QCOMPARE(P->Swf.CurrentFrame(), frame);
+        QVERIFY2(qAbs(P->Swf.Opacity(instance) - opacity) < 0.02,
+                 qPrintable(QString("opacity %1").arg(P->Swf.Opacity(instance))));
+        if (slack < 0 || opacity == 0) return;
+        QRectF r = P->Swf.StageRect(instance);
+        if (place.isNull()) return;
+        QVERIFY2(
+            qAbs(r.left() - place.left()) <= slack && qAbs(r.right() - place.right()) <= slack &&
+                qAbs(r.top() - place.top()) <= slack && qAbs(r.bottom() - place.bottom()) <= slack,
+            qPrintable(
+                QString("%1-%2; %3-%4").arg(r.left()).arg(r.right()).arg(r.top()).arg(r.bottom())));
+    }
+
+    void spiralCoversTheStageAtItsLargest() {
+        P->Step(25 - 1);
+        QVERIFY(P->Swf.StageRect("spiral").contains(QRectF(0, 0, 1024, 768)));
+        QVERIFY(P->Swf.IsVisible("spiral"));
+    }
+
     void noControlSendsDuringIntro_data() {
         QTest::addColumn<int>("frame");
         for (int frame : {2, 20, 30, 45, 56, 60, 63, 66, 69})
