@@ -162,13 +162,15 @@ def decoration():
 # ------------------------------------------------------------------ intro
 
 SPIRAL_GROWTH = (1, 25)
-SPIRAL_SHADES = 5  # colour steps from the purple to its darkest
+# Colour steps from the purple to its darkest, six frames apart: the darkest from frame 19
+# on, so no step lands on the spiral's last frame, where a new drawing would show once.
+SPIRAL_SHADES = [1, 7, 13, 19]
 
 
 def intro_spiral():
     """The purple spiral grows from the middle, turning, and darkens to half with a blue tint.
 
-    The colour changes in a few steps, not every frame: each new colour has the growing
+    The colour changes in four steps, not every frame: each new colour has the growing
     spiral drawn anew, while growing and turning only move a drawing already made."""
     art("spiral", origin=STAGE_CENTRE)
     clip("spiral_mc", {"frames": SPIRAL_PERIOD, "layers": [
@@ -176,9 +178,8 @@ def intro_spiral():
         origin=STAGE_CENTRE)
     first, last = SPIRAL_GROWTH
     shades = []
-    for i in range(SPIRAL_SHADES):
-        t = i / (SPIRAL_SHADES - 1)
-        f = round(first + t * (last - first))
+    for i, f in enumerate(SPIRAL_SHADES):
+        t = i / (len(SPIRAL_SHADES) - 1)
         mul = round(1 - 0.5 * t, 4)
         shades.append({"f": f, "tween": False, "colorMul": [mul, mul, round(mul + 0.1 * t, 4)],
                        "colorAdd": [0, 0, round(40 * t)]})
