@@ -65,10 +65,10 @@ class TVividoPanelTest : public QObject {
     QList<QStringList> SoundsAtCommand;
 
     // Root frame n is reached after n - 1 steps from Play.
-    void PlayTo(int frame) {
+    [[nodiscard]] bool PlayTo(int frame) {
         Swf->Play();
         Swf->StepFrames(frame - 1);
-        QCOMPARE(Swf->CurrentFrame(), frame);
+        return Swf->CurrentFrame() == frame;
     }
 
     void Mouse(QEvent::Type type, QPointF stage, Qt::MouseButton button, Qt::MouseButtons buttons) {
@@ -90,9 +90,10 @@ class TVividoPanelTest : public QObject {
     }
 
     // Every command the panel sends carries its code both as command and as args.
-    void VerifyArgsMatch() const {
+    bool ArgsMatch() const {
         for (const TCommand& c : Commands)
-            QCOMPARE(c.Args, c.Command);
+            if (c.Args != c.Command) return false;
+        return true;
     }
 
 private slots:
@@ -122,11 +123,11 @@ private slots:
     }
 
     void startIsSentOnceAtTheLastIntroFrame() {
-        PlayTo(29);
+        QVERIFY(PlayTo(29));
         QVERIFY(Commands.isEmpty());
         Swf->StepFrames(1);
         QCOMPARE(Codes(), QStringList{"20"});
-        VerifyArgsMatch();
+        QVERIFY(ArgsMatch());
         Swf->StepFrames(240);
         QCOMPARE(Codes(), QStringList{"20"});
         QCOMPARE(Swf->CurrentFrame(), 30);
@@ -135,7 +136,7 @@ private slots:
 
     // The music starts when the toggle is placed, before the program hears the start.
     void musicStartsWithTheStart() {
-        PlayTo(29);
+        QVERIFY(PlayTo(29));
         QVERIFY(!Sounds.contains("music:music"));
         Swf->StepFrames(1);
         QCOMPARE(Sounds.count("music:music"), 1);
@@ -155,12 +156,12 @@ private slots:
     void brushSelectsItsColour() {
         QFETCH(int, n);
         const QString name = QString("btn%1").arg(n, 2, 10, QChar('0'));
-        PlayTo(30);
+        QVERIFY(PlayTo(30));
         QCOMPARE(Swf->CurrentFrame("renkler_mc"), 1);
         Commands.clear();
         Press(BrushTips[n]);
         QCOMPARE(Codes(), QStringList{QString::number(n)});
-        VerifyArgsMatch();
+        QVERIFY(ArgsMatch());
         QCOMPARE(Swf->CurrentFrame("renkler_mc"), n);
         QVERIFY(!Swf->IsPlaying("renkler_mc"));
         QCOMPARE(Swf->ButtonState(name), QString("down"));
@@ -192,14 +193,14 @@ private slots:
         QFETCH(QPointF, at);
         QFETCH(QString, code);
         Swf->resize(size);
-        PlayTo(30);
+        QVERIFY(PlayTo(30));
         Commands.clear();
         Press(at);
         QCOMPARE(Codes(), QStringList{code});
     }
 
     void indicatorFollowsTheLastBrush() {
-        PlayTo(30);
+        QVERIFY(PlayTo(30));
         Click(BrushTips[4]);
         Click(BrushTips[9]);
         QCOMPARE(Swf->CurrentFrame("renkler_mc"), 9);
@@ -228,7 +229,7 @@ private slots:
 
     void pressesOffTheControlsSendNothing() {
         QFETCH(QPointF, at);
-        PlayTo(30);
+        QVERIFY(PlayTo(30));
         Commands.clear();
         Click(at);
         QVERIFY(Commands.isEmpty());
@@ -237,7 +238,7 @@ private slots:
     }
 
     void brushesAnswerFromFrame15() {
-        PlayTo(14);
+        QVERIFY(PlayTo(14));
         Click(BrushTips[1]);
         Click(BrushTips[8]);
         QVERIFY(Commands.isEmpty());
@@ -265,7 +266,7 @@ private slots:
         QFETCH(QPointF, at);
         QFETCH(QString, code);
         QFETCH(int, firstFrame);
-        PlayTo(firstFrame - 1);
+        QVERIFY(PlayTo(firstFrame - 1));
         QVERIFY(Swf->ButtonState(name).isEmpty());
         Click(at);
         QVERIFY(Commands.isEmpty());
@@ -275,14 +276,14 @@ private slots:
         Commands.clear();
         Press(at);
         QCOMPARE(Codes(), QStringList{code});
-        VerifyArgsMatch();
+        QVERIFY(ArgsMatch());
         Release(at);
         QCOMPARE(Codes(), QStringList{code});
     }
 
     // Help and exit slide in with the bar; they answer on their way, wherever they are.
     void helpAnswersWhileTheBarSlides() {
-        PlayTo(23);
+        QVERIFY(PlayTo(23));
         const QRectF help = Swf->StageRect("btnHelp");
         QVERIFY(help.top() > 704 && help.top() < 768);
         Press(QPointF(help.center().x(), (help.top() + 768) / 2));
@@ -299,7 +300,7 @@ private slots:
     void arrowRollOverPlaysTheClick() {
         QFETCH(QPointF, at);
         QFETCH(QString, name);
-        PlayTo(30);
+        QVERIFY(PlayTo(30));
         Hover(Backdrop);
         Sounds.clear();
         Hover(at);
@@ -325,7 +326,7 @@ private slots:
 
     void otherControlsAreSilent() {
         QFETCH(QPointF, at);
-        PlayTo(30);
+        QVERIFY(PlayTo(30));
         Hover(Backdrop);
         Sounds.clear();
         Hover(at);
@@ -346,7 +347,7 @@ private slots:
     void hoverLooks() {
         QFETCH(QPointF, at);
         QFETCH(QString, name);
-        PlayTo(30);
+        QVERIFY(PlayTo(30));
         Hover(Backdrop);
         const QImage rest = Swf->grab().toImage();
         Hover(at);
@@ -356,7 +357,7 @@ private slots:
     }
 
     void toggleStopsAndRestartsTheMusic() {
-        PlayTo(30);
+        QVERIFY(PlayTo(30));
         QCOMPARE(Sounds, QStringList{"music:music"});
         QCOMPARE(Swf->ButtonState("btnPause"), QString("up"));
         Commands.clear();
@@ -390,7 +391,7 @@ private slots:
         TSound::Instance().Close();
         qputenv("SDL_AUDIODRIVER", "disk");
         qputenv("SDL_DISKAUDIOFILE", out.toLocal8Bit());
-        PlayTo(30);
+        QVERIFY(PlayTo(30));
         const bool open = TSound::Instance().IsOpen();
         QTest::qWait(400);
         Click(Toggle);
@@ -422,7 +423,7 @@ private slots:
     // The waves beside the speaker shrink and vanish in a cycle of ten frames,
     // two frames each: three arcs, two, one, a dot, nothing.
     void soundWavesCycle() {
-        PlayTo(30);
+        QVERIFY(PlayTo(30));
         Hover(Backdrop);
         const QRect waves(60, 682, 28, 52);
         QList<QImage> frames;
@@ -454,7 +455,7 @@ private slots:
 
     void pressDraggedOntoAControl() {
         QFETCH(QPointF, onto);
-        PlayTo(30);
+        QVERIFY(PlayTo(30));
         Commands.clear();
         Sounds.clear();
         Press(Backdrop);
@@ -491,7 +492,7 @@ private slots:
         QFETCH(double, titleRise);
         QFETCH(double, barDrop);
         QFETCH(double, backdropHigh);
-        PlayTo(frame);
+        QVERIFY(PlayTo(frame));
         QVERIFY(qAbs(Swf->Opacity("background") - background) < 0.01);
         const QRectF title = Swf->StageRect("title");
         const QRectF bar = Swf->StageRect("bar_mc");
@@ -535,7 +536,7 @@ private slots:
     void restingPanel() {
         QFETCH(QPoint, at);
         QFETCH(QColor, colour);
-        PlayTo(30);
+        QVERIFY(PlayTo(30));
         Hover(Backdrop);
         const QImage shot = Swf->grab().toImage();
         QCOMPARE(shot.size(), QSize(1024, 768));
