@@ -81,7 +81,7 @@ def giraffe(p):
     p.ellipse(242, 104, 30, 20)
     p.dot(232, 100, 3)
     p.dot(250, 100, 3)
-    p.eye(272, 80, 10, look=(-0.3, 0))
+    p.eye(270, 82, 12, look=(-0.4, 0))
     p.smile(246, 114, 18, 4)
     # spots
     for x, y, r in [(370, 270, 18), (420, 250, 16), (460, 290, 18), (400, 305, 14), (500, 262, 12),
@@ -291,7 +291,7 @@ def snowman(p):
 def rocket(p):
     from drawing import cloud_path
     for x, y, r in [(60, 60, 18), (200, 40, 14), (600, 230, 18), (40, 270, 16),
-                    (560, 350, 16), (250, 330, 14), (470, 170, 14)]:
+                    (560, 350, 16), (220, 250, 14), (470, 170, 14)]:
         p.star(x, y, r)
     # a comet streaking past
     p.path("M330,40 C380,20 420,24 450,40 C420,50 380,56 330,40 Z")
@@ -325,6 +325,17 @@ def rocket(p):
         p.circle(340, 220, 28)
         p.circle(340, 220, 18)
         p.path("M330,300 L350,300 L352,372 L328,372 Z")
+
+
+def envelope_x(cx, y):
+    """Where the left side of the balloon's envelope crosses height y."""
+    p0, p1, p2, p3 = (cx - 60, 280), (cx - 160, 200), (cx - 150, 40), (cx, 40)
+    best = min((abs(bez(p0[1], p1[1], p2[1], p3[1], t / 400) - y), t / 400) for t in range(401))[1]
+    return bez(p0[0], p1[0], p2[0], p3[0], best)
+
+
+def bez(a, b, c, d, t):
+    return (1 - t) ** 3 * a + 3 * (1 - t) ** 2 * t * b + 3 * (1 - t) * t * t * c + t ** 3 * d
 
 
 @scene(28, "A hot-air balloon")
@@ -361,6 +372,9 @@ def hot_air_balloon(p):
     for dx in (-64, 0, 64):
         p.stroke_path(f"M{cx},{40} C{cx + dx * 2.1},{90} {cx + dx * 1.9},{200} {cx + dx * 0.55},{280}", STROKE)
     p.rect(cx - 66, 268, 132, 20, r=8)
+    for y in (140, 205):
+        x = envelope_x(cx, y)
+        p.stroke_path(f"M{x},{y} Q{cx},{y + 44} {2 * cx - x},{y}", STROKE)
     # two passengers waving
     for x in (cx - 18, cx + 18):
         p.circle(x, 314, 14)
@@ -406,7 +420,6 @@ def clown(p):
     p.circle(cx, 140, 58)
     with p.mirror(cx):
         p.eye(cx - 22, 126, 13)
-        p.line(cx - 30, 102, cx - 14, 108, STROKE)
     p.circle(cx, 150, 16)
     p.path(f"M{cx - 34},166 Q{cx},196 {cx + 34},166 Q{cx},180 {cx - 34},166 Z")
     p.poly([(cx - 36, 96), (cx, 10), (cx + 36, 96)])
