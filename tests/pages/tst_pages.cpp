@@ -76,7 +76,8 @@ private slots:
     void formFaultsAreFound();
     void pictureFaultsAreFound_data();
     void pictureFaultsAreFound();
-    void stretchFindsARegionThatShrinksAway();
+    void stretchFaultsAreFound_data();
+    void stretchFaultsAreFound();
 };
 
 void TestPages::shippedPage_data() {
@@ -221,17 +222,31 @@ void TestPages::pictureFaultsAreFound() {
         QVERIFY2(found.contains(problem), qPrintable(found));
 }
 
-void TestPages::stretchFindsARegionThatShrinksAway() {
-    // A one-pixel channel on row 5: shrinking 480 rows to 375 folds rows 4 and 5
-    // into one, and the AND with the black row 4 closes the channel.
-    QImage page = GridPage();
-    QPainter painter(&page);
+void TestPages::stretchFaultsAreFound_data() {
+    // Shrinking 480 rows to 375 folds rows 4 and 5 into one: the AND with a
+    // black pixel on row 4 closes whatever is open only on row 5.
+    QTest::addColumn<QImage>("page");
+    QTest::addColumn<QString>("problem");
+    QImage channel = GridPage();
+    QPainter painter(&channel);
     painter.fillRect(99, 4, 303, 3, Qt::black);
     painter.fillRect(100, 5, 301, 1, Qt::white);
     painter.end();
+    QTest::newRow("a one-pixel channel") << channel << "shrinks away";
+    QImage neck = GridPage();
+    neck.setPixel(212, 5, qRgb(255, 255, 255));
+    neck.setPixel(213, 5, qRgb(255, 255, 255));
+    neck.setPixel(214, 5, qRgb(255, 255, 255));
+    neck.setPixel(215, 5, qRgb(255, 255, 255));
+    QTest::newRow("two cells joined by a one-pixel neck") << neck << "splits in two";
+}
+
+void TestPages::stretchFaultsAreFound() {
+    QFETCH(QImage, page);
+    QFETCH(QString, problem);
     QCOMPARE(TPageCheck::CheckPicture(page), QStringList());
     const QString shrunk = Joined(TPageCheck::CheckStretch(page, Stretched(page, {500, 375})));
-    QVERIFY2(shrunk.contains("shrinks away"), qPrintable(shrunk));
+    QVERIFY2(shrunk.contains(problem), qPrintable(shrunk));
     QCOMPARE(TPageCheck::CheckStretch(page, Stretched(page, {800, 600})), QStringList());
 }
 

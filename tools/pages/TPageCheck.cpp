@@ -157,23 +157,33 @@ QStringList TPageCheck::CheckStretch(const QImage& page, const QImage& stretched
     const TRegionMap from(page), to(stretched);
     const auto xs = AxisSource(from.Width(), to.Width());
     const auto ys = AxisSource(from.Height(), to.Height());
-    std::map<int, std::set<int>> sourcesOf; // stretched region -> big source regions in it
-    std::vector<qint64> kept(from.Count(), 0);
+    // For each big source region, the stretched regions it became and their areas.
+    std::map<int, std::map<int, int>> piecesOf;
+    std::map<int, std::set<int>> sourcesOf;
     for (int y = 0; y < to.Height(); ++y)
         for (int x = 0; x < to.Width(); ++x) {
             const int label = to.LabelAt(x, y);
             const int source = from.LabelAt(xs[x], ys[y]);
-            if (label < 0 || source < 0) continue;
-            ++kept[source];
-            if (from.Area(source) >= BigArea) sourcesOf[label].insert(source);
+            if (label < 0 || source < 0 || from.Area(source) < BigArea) continue;
+            ++piecesOf[source][label];
+            sourcesOf[label].insert(source);
         }
     const QString at = QStringLiteral(" at %1x%2").arg(to.Width()).arg(to.Height());
     QStringList problems;
     for (const auto& [label, sources] : sourcesOf)
         if (sources.size() > 1) problems << QStringLiteral("big regions run into one") + at;
     const double scale = double(to.Width()) * to.Height() / (double(from.Width()) * from.Height());
-    for (int i = 0; i < from.Count(); ++i)
-        if (from.Area(i) >= BigArea && kept[i] < 0.25 * scale * from.Area(i))
-            problems << QStringLiteral("a region of %1 pixels shrinks away").arg(from.Area(i)) + at;
+    for (int i = 0; i < from.Count(); ++i) {
+        if (from.Area(i) < BigArea) continue;
+        const QString region = QStringLiteral("a region of %1 pixels").arg(from.Area(i));
+        const auto& pieces = piecesOf[i];
+        int kept = 0, big = 0;
+        for (const auto& [label, area] : pieces) {
+            kept += area;
+            big += area >= BigArea / 2 * qMin(1.0, scale) ? 1 : 0;
+        }
+        if (kept < 0.25 * scale * from.Area(i)) problems << region + " shrinks away" + at;
+        if (big > 1) problems << region + " splits in two" + at;
+    }
     return problems;
 }

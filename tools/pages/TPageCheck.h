@@ -30,7 +30,8 @@ public:
     static TStats Measure(const QImage& page);
 
     // The page after the black-on-white stretch: no two big regions run into
-    // one and none shrinks away (to under a quarter of its stretched area).
+    // one, none shrinks away (to under a quarter of its stretched area) and
+    // none splits into two sizeable parts (a press would fill only one).
     static QStringList CheckStretch(const QImage& page, const QImage& stretched);
 
 private:
