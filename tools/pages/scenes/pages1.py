@@ -196,7 +196,7 @@ def snail_and_mushrooms(p):
 
 def bee(p, cx, cy, s=1.0, facing=1):
     from drawing import chord
-    with p.group(f"translate({cx},{cy}) scale({facing * s},{s})"):
+    with p.group(f"translate({cx},{cy}) scale({facing * s},{s})", s):
         p.ellipse(-8, -30, 16, 24, rot=-20)
         p.ellipse(12, -30, 16, 24, rot=20)
         p.ellipse(0, 0, 38, 26)
@@ -242,7 +242,7 @@ def bees_and_hive(p):
 
 def fish(p, cx, cy, s=1.0, facing=1, stripes=True):
     from drawing import chord
-    with p.group(f"translate({cx},{cy}) scale({facing * s},{s})"):
+    with p.group(f"translate({cx},{cy}) scale({facing * s},{s})", s):
         p.path("M-34,0 L-66,-26 Q-58,0 -66,26 Z")
         p.path("M-10,-24 Q0,-46 22,-28 Z")
         p.ellipse(0, 0, 42, 28)

@@ -136,7 +136,7 @@ def train(p):
 
 
 def cow(p, cx, base, s=1.0):
-    with p.group(f"translate({cx},{base}) scale({s})"):
+    with p.group(f"translate({cx},{base}) scale({s})", s):
         p.path("M104,-90 C130,-80 136,-50 128,-20", fill="none")
         p.circle(128, -16, 8)
         for x in (-70, -30, 40, 80):
@@ -232,7 +232,7 @@ def tractor(p):
 
 
 def duck(p, cx, cy, s=1.0, facing=1, big_eye=True):
-    with p.group(f"translate({cx},{cy}) scale({facing * s},{s})"):
+    with p.group(f"translate({cx},{cy}) scale({facing * s},{s})", s):
         p.poly([(-46, -12), (-80, -40), (-58, 8)])
         p.ellipse(0, 0, 62, 34)
         p.path("M-30,-6 Q10,-24 34,2 Q0,22 -30,-6 Z")

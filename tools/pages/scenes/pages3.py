@@ -17,7 +17,7 @@ def arm(p, x, y, angle, length=60, width=20):
 
 def child(p, cx, base, s=1.0, hair="short", arms=(120, 60), dress=False):
     """A child standing with feet on base, about 230 px tall at s = 1."""
-    with p.group(f"translate({cx},{base}) scale({s}) translate({-cx},{-base})"):
+    with p.group(f"translate({cx},{base}) scale({s}) translate({-cx},{-base})", s):
         top = base - 230
         with p.mirror(cx):
             p.rect(cx - 26, base - 80, 22, 70, r=8)
@@ -428,7 +428,7 @@ def clown(p):
 
 
 def bear(p, cx, base, s=1.0):
-    with p.group(f"translate({cx},{base}) scale({s}) translate({-cx},{-base})"):
+    with p.group(f"translate({cx},{base}) scale({s}) translate({-cx},{-base})", s):
         top = base - 260
         with p.mirror(cx):
             p.ellipse(cx - 34, base - 20, 32, 22)
