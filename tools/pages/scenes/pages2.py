@@ -321,16 +321,18 @@ def rabbit_carrots(p):
 @scene(18, "An owl on a branch at night")
 def owl_night(p):
     p.path("M520,40 A52,52 0 1 0 580,120 A42,42 0 1 1 520,40 Z")
-    for x, y, r in [(80, 50, 16), (200, 90, 12), (360, 40, 14), (440, 120, 10), (600, 210, 12), (120, 180, 10)]:
+    for x, y, r in [(200, 60, 18), (360, 36, 16), (440, 120, 16), (610, 200, 16), (180, 170, 16)]:
         p.star(x, y, r)
     p.cloud(300, 150, 110, 40)
     p.hill(-60, 700, 420, 390)
     p.ground(430, 3, 1)
-    # the tree on the left and its branch
-    p.path("M-40,480 L20,480 C30,380 40,300 90,260 L640,250 L640,286 L100,296 C70,330 70,400 80,480 Z")
-    p.ellipse(30, 380, 14, 22, fill="black")
+    # the tree on the left, its branch across the page, leaves at the top
+    p.path("M0,500 C20,400 26,200 14,-20 L104,-20 C92,200 96,400 116,500 Z")
+    p.path("M96,254 C260,246 440,252 680,240 L680,278 C440,290 260,290 96,296 Z")
+    p.ellipse(62, 380, 16, 24, fill="black")
+    p.path(cloud_path(60, 10, 200, 110, 8))
     for x, a in [(200, 60), (470, 110), (560, 60), (600, 120)]:
-        p.leaf(x, 272, 36, a)
+        p.leaf(x, 268, 36, a)
     # the owl
     cx = 320
     with p.mirror(cx):
@@ -359,8 +361,8 @@ def owl_night(p):
     p.path(f"M{bx - 7},204 L{bx + 7},204 L{bx},218 Z")
     p.path(cloud_path(200, 400, 150, 70, 8))
     p.path(cloud_path(500, 410, 180, 60, 9))
-    p.star(330, 350, 12)
-    p.star(620, 340, 10)
+    p.star(330, 340, 16)
+    p.star(610, 330, 16)
 
 
 @scene(19, "A lion")
