@@ -78,6 +78,7 @@ private slots:
     void pictureFaultsAreFound();
     void stretchFaultsAreFound_data();
     void stretchFaultsAreFound();
+    void stretchThatOpensAnOutlineIsFound();
 };
 
 void TestPages::shippedPage_data() {
@@ -248,6 +249,16 @@ void TestPages::stretchFaultsAreFound() {
     const QString shrunk = Joined(TPageCheck::CheckStretch(page, Stretched(page, {500, 375})));
     QVERIFY2(shrunk.contains(problem), qPrintable(shrunk));
     QCOMPARE(TPageCheck::CheckStretch(page, Stretched(page, {800, 600})), QStringList());
+}
+
+void TestPages::stretchThatOpensAnOutlineIsFound() {
+    // A stretch that blends or drops pixels can open a line; the check sees
+    // the two cells either side of it become one.
+    const QImage page = GridPage();
+    QImage opened = page.copy();
+    QPainter(&opened).fillRect(212, 100, 4, 20, Qt::white);
+    const QString found = Joined(TPageCheck::CheckStretch(page, opened));
+    QVERIFY2(found.contains("run into one"), qPrintable(found));
 }
 
 PLATFORM_TEST_MAIN(TestPages)

@@ -3,7 +3,6 @@
 #include "TRegionMap.h"
 
 #include <map>
-#include <set>
 
 namespace {
 
@@ -153,34 +152,43 @@ QStringList TPageCheck::CheckShading(const QImage& page) {
     return {};
 }
 
-QStringList TPageCheck::CheckStretch(const QImage& page, const QImage& stretched) {
-    const TRegionMap from(page), to(stretched);
+namespace {
+
+// For each big region of the page, the regions of the stretched page it became
+// and the area of each.
+using TPieces = std::map<int, std::map<int, int>>;
+
+TPieces PiecesOf(const TRegionMap& from, const TRegionMap& to) {
     const auto xs = AxisSource(from.Width(), to.Width());
     const auto ys = AxisSource(from.Height(), to.Height());
-    // For each big source region, the stretched regions it became and their areas.
-    std::map<int, std::map<int, int>> piecesOf;
-    std::map<int, std::set<int>> sourcesOf;
+    TPieces pieces;
     for (int y = 0; y < to.Height(); ++y)
         for (int x = 0; x < to.Width(); ++x) {
             const int label = to.LabelAt(x, y);
             const int source = from.LabelAt(xs[x], ys[y]);
-            if (label < 0 || source < 0 || from.Area(source) < BigArea) continue;
-            ++piecesOf[source][label];
-            sourcesOf[label].insert(source);
+            if (label < 0 || source < 0 || from.Area(source) < TPageCheck::BigArea) continue;
+            ++pieces[source][label];
         }
+    return pieces;
+}
+
+} // namespace
+
+QStringList TPageCheck::CheckStretch(const QImage& page, const QImage& stretched) {
+    const TRegionMap from(page), to(stretched);
+    const TPieces pieces = PiecesOf(from, to);
     const QString at = QStringLiteral(" at %1x%2").arg(to.Width()).arg(to.Height());
-    QStringList problems;
-    for (const auto& [label, sources] : sourcesOf)
-        if (sources.size() > 1) problems << QStringLiteral("big regions run into one") + at;
     const double scale = double(to.Width()) * to.Height() / (double(from.Width()) * from.Height());
+    QStringList problems;
+    std::map<int, int> ownerOf; // stretched region -> the big region it came from
     for (int i = 0; i < from.Count(); ++i) {
         if (from.Area(i) < BigArea) continue;
         const QString region = QStringLiteral("a region of %1 pixels").arg(from.Area(i));
-        const auto& pieces = piecesOf[i];
         int kept = 0, big = 0;
-        for (const auto& [label, area] : pieces) {
+        for (const auto& [label, area] : pieces.count(i) ? pieces.at(i) : std::map<int, int>{}) {
             kept += area;
             big += area >= BigArea / 2 * qMin(1.0, scale) ? 1 : 0;
+            if (!ownerOf.emplace(label, i).second) problems << "big regions run into one" + at;
         }
         if (kept < 0.25 * scale * from.Area(i)) problems << region + " shrinks away" + at;
         if (big > 1) problems << region + " splits in two" + at;
