@@ -1,0 +1,136 @@
+#include "TMovieRasters.h"
+
+#include "TMovieArt.h"
+#include "TMovieSymbol.h"
+#include "TMovieTextPainter.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace {
+
+QByteArray Key(char mode, const TMovieSymbol& s, const QString& text, const double* v, int n,
+               const TMovieColor& c) {
+    QByteArray k;
+    k.reserve(1 + int(sizeof(void*)) + (n + 6) * int(sizeof(double)) + int(text.size()) * 2);
+    k.append(mode);
+    const TMovieSymbol* p = &s;
+    k.append(reinterpret_cast<const char*>(&p), sizeof p);
+    k.append(reinterpret_cast<const char*>(v), n * qsizetype(sizeof(double)));
+    k.append(reinterpret_cast<const char*>(c.Mul), sizeof c.Mul);
+    k.append(reinterpret_cast<const char*>(c.Add), sizeof c.Add);
+    k.append(reinterpret_cast<const char*>(text.constData()), text.size() * 2);
+    return k;
+}
+
+QTransform Linear(const QTransform& t) {
+    return QTransform(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0);
+}
+
+void Recolour(QImage& image, const TMovieColor& color) {
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = color.Apply(line[x]);
+    }
+}
+
+} // namespace
+
+TMovieRasters::TMovieRasters() : FCache(BudgetKiB) {}
+
+void TMovieRasters::SetArt(const TMovieArt* art) {
+    FArt = art;
+    Clear();
+}
+
+void TMovieRasters::Clear() {
+    FCache.clear();
+}
+
+QRectF TMovieRasters::LocalBounds(const TMovieSymbol& s) {
+    if (s.Type == TMovieSymbol::Text) return QRectF(0, 0, s.TextStyle.Width, s.TextStyle.Height);
+    return s.Bounds;
+}
+
+QRect TMovieRasters::ExactRect(const TMovieSymbol& s, const QTransform& device) {
+    const QRectF r = Linear(device).mapRect(LocalBounds(s));
+    const QPoint o(int(std::floor(r.left())) - 1, int(std::floor(r.top())) - 1);
+    const QPoint e(int(std::ceil(r.right())) + 1, int(std::ceil(r.bottom())) + 1);
+    const QPoint at(qRound(device.dx()), qRound(device.dy()));
+    return QRect(o + at, e + at - QPoint(1, 1));
+}
+
+bool TMovieRasters::FitsExact(const TMovieSymbol& s, const QTransform& device) {
+    const QRectF r = Linear(device).mapRect(LocalBounds(s));
+    return std::isfinite(r.width()) && std::isfinite(r.height()) && r.width() < MaxExactSide &&
+           r.height() < MaxExactSide && std::fabs(device.dx()) < 1e7 &&
+           std::fabs(device.dy()) < 1e7;
+}
+
+const QImage* TMovieRasters::Exact(const TMovieSymbol& s, const QString& text,
+                                   const QTransform& device, const TMovieColor& color) {
+    const double v[4] = {device.m11(), device.m12(), device.m21(), device.m22()};
+    const QByteArray key = Key('E', s, text, v, 4, color);
+    if (const QImage* hit = FCache.object(key)) return hit;
+    const QRect rect = ExactRect(s, device);
+    const QPoint o = rect.topLeft() - QPoint(qRound(device.dx()), qRound(device.dy()));
+    return Make(key, s, text, rect.size(),
+                Linear(device) * QTransform::fromTranslate(-o.x(), -o.y()), color);
+}
+
+double TMovieRasters::LadderScale(const TMovieSymbol& s, const QTransform& d) {
+    const double a = d.m11(), b = d.m12(), c = d.m21(), e = d.m22();
+    const double sum = a * a + b * b + c * c + e * e, det = a * e - b * c;
+    const double sigma = std::sqrt((sum + std::sqrt(std::max(0.0, sum * sum - 4 * det * det))) / 2);
+    double scale = std::pow(2.0, std::ceil(2 * std::log2(std::max(sigma, 1e-6))) / 2);
+    const QRectF b0 = LocalBounds(s);
+    const double side = std::max(b0.width(), b0.height());
+    if (side * scale > MaxLadderSide) scale = MaxLadderSide / side;
+    return std::max(scale, 1e-3);
+}
+
+QTransform TMovieRasters::LadderTransform(const TMovieSymbol& s, const QTransform& device) {
+    const double scale = LadderScale(s, device);
+    const QRectF b = LocalBounds(s);
+    return QTransform::fromTranslate(-1, -1) * QTransform::fromScale(1 / scale, 1 / scale) *
+           QTransform::fromTranslate(b.left(), b.top()) * device;
+}
+
+const QImage* TMovieRasters::Ladder(const TMovieSymbol& s, const QString& text,
+                                    const QTransform& device, const TMovieColor& color) {
+    const double scale = LadderScale(s, device);
+    const QByteArray key = Key('L', s, text, &scale, 1, color);
+    if (const QImage* hit = FCache.object(key)) return hit;
+    const QRectF b = LocalBounds(s);
+    const QSize size(int(std::ceil(b.width() * scale)) + 2, int(std::ceil(b.height() * scale)) + 2);
+    const QTransform toImage = QTransform::fromTranslate(-b.left(), -b.top()) *
+                               QTransform::fromScale(scale, scale) *
+                               QTransform::fromTranslate(1, 1);
+    return Make(key, s, text, size, toImage, color);
+}
+
+const QImage* TMovieRasters::Make(const QByteArray& key, const TMovieSymbol& s, const QString& text,
+                                  const QSize& size, const QTransform& toImage,
+                                  const TMovieColor& color) {
+    if (size.isEmpty() || size.width() > MaxExactSide + 2 || size.height() > MaxExactSide + 2)
+        return nullptr;
+    auto image = std::make_unique<QImage>(size, QImage::Format_ARGB32_Premultiplied);
+    if (image->isNull()) return nullptr;
+    image->fill(Qt::transparent);
+    {
+        QPainter p(image.get());
+        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                         QPainter::TextAntialiasing);
+        p.setTransform(toImage);
+        if (s.Type == TMovieSymbol::Text)
+            TMovieTextPainter::Draw(p, s.TextStyle, text);
+        else if (FArt)
+            FArt->Render(p, s.File, s.Element);
+    }
+    if (!color.IsIdentity()) Recolour(*image, color);
+    ++FMade;
+    const int cost = std::max<qsizetype>(1, image->sizeInBytes() / 1024);
+    FCache.insert(key, image.release(), cost);
+    return FCache.object(key);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "TMovieColor.h"
+
+#include <QByteArray>
+#include <QCache>
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <QTransform>
+
+class TMovieArt;
+class TMovieSymbol;
+
+// The rasters of artwork pieces, made on first use and kept (least recently used
+// dropped past the budget). A piece at rest is drawn exactly for its size and turn and
+// blitted without resampling; a piece whose size or turn is changing is drawn from a
+// raster at the next step of a ladder of scales (powers of the square root of two),
+// resampled, so a tween does not render vector art on every frame.
+class TMovieRasters {
+public:
+    static constexpr int BudgetKiB = 256 * 1024;
+    static constexpr int MaxExactSide = 4096;
+    static constexpr int MaxLadderSide = 1536;
+
+    TMovieRasters();
+    void SetArt(const TMovieArt* art);
+    void Clear();
+
+    static QRectF LocalBounds(const TMovieSymbol& symbol);
+    // False when the piece is too large to be drawn exactly.
+    static bool FitsExact(const TMovieSymbol& symbol, const QTransform& device);
+    static QRect ExactRect(const TMovieSymbol& symbol, const QTransform& device);
+    static QTransform LadderTransform(const TMovieSymbol& symbol, const QTransform& device);
+
+    // The image for ExactRect, drawn there unscaled.
+    const QImage* Exact(const TMovieSymbol& symbol, const QString& text, const QTransform& device,
+                        const TMovieColor& color);
+    // The image to draw through LadderTransform.
+    const QImage* Ladder(const TMovieSymbol& symbol, const QString& text, const QTransform& device,
+                         const TMovieColor& color);
+
+    int Made() const { return FMade; }
+
+private:
+    static double LadderScale(const TMovieSymbol& symbol, const QTransform& device);
+    const QImage* Make(const QByteArray& key, const TMovieSymbol& symbol, const QString& text,
+                       const QSize& size, const QTransform& toImage, const TMovieColor& color);
+
+    const TMovieArt* FArt = nullptr;
+    QCache<QByteArray, QImage> FCache;
+    int FMade = 0;
+};
