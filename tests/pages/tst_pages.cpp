@@ -1,7 +1,6 @@
 // The thirty shipped colouring pages, read as the program reads them (its own
 // resources, Qt's GIF reader), against the form and the drawing rules the
 // colouring relies on; and the page tool's parts that make them.
-#include "BlackOnWhite.h"
 #include "EPlatformError.h"
 #include "PagePalette.h"
 #include "TGifWriter.h"
@@ -30,7 +29,7 @@ QImage Decode(const QByteArray& gif) {
 }
 
 QImage Stretched(const QImage& page, const QSize& to) {
-    return StretchBlackOnWhite(page, to.width(), to.height());
+    return TPageCheck::Stretched(page, to);
 }
 
 QString Joined(const QStringList& problems) {
@@ -98,7 +97,7 @@ void TestPages::shippedPage() {
     const QStringList problems = TPageCheck::CheckPicture(page);
     QVERIFY2(problems.isEmpty(), qPrintable(Joined(problems)));
     for (const QSize& to : StretchSizes) {
-        const QStringList stretch = TPageCheck::CheckStretch(page, Stretched(page, to));
+        const QStringList stretch = TPageCheck::CheckStretchTo(page, to);
         QVERIFY2(stretch.isEmpty(), qPrintable(Joined(stretch)));
     }
 }

@@ -1,5 +1,6 @@
 #include "TPageCheck.h"
 
+#include "StretchBlt.h"
 #include "TRegionMap.h"
 
 #include <map>
@@ -194,4 +195,20 @@ QStringList TPageCheck::CheckStretch(const QImage& page, const QImage& stretched
         if (big > 1) problems << region + " splits in two" + at;
     }
     return problems;
+}
+
+QImage TPageCheck::Stretched(const QImage& page, const QSize& size) {
+    QImage out(size, QImage::Format_RGB888);
+    out.fill(Qt::white);
+    if (!StretchBlt(out, 0, 0, size.width(), size.height(), page, 0, 0, page.width(), page.height(),
+                    SRCCOPY))
+        return {};
+    return out;
+}
+
+QStringList TPageCheck::CheckStretchTo(const QImage& page, const QSize& size) {
+    const QImage stretched = Stretched(page, size);
+    if (stretched.isNull())
+        return {QStringLiteral("the stretch to %1x%2 fails").arg(size.width()).arg(size.height())};
+    return CheckStretch(page, stretched);
 }

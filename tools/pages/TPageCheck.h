@@ -34,6 +34,10 @@ public:
     // none splits into two sizeable parts (a press would fill only one).
     static QStringList CheckStretch(const QImage& page, const QImage& stretched);
 
+    // The same after the platform's own stretch of the page onto a bitmap of the given size.
+    static QStringList CheckStretchTo(const QImage& page, const QSize& size);
+    static QImage Stretched(const QImage& page, const QSize& size);
+
 private:
     static QStringList CheckScreen(const QByteArray& gif, const QSize& size);
     static QStringList CheckBlocks(const QByteArray& gif, const QSize& size);
