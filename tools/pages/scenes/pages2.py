@@ -240,7 +240,7 @@ def duck(p, cx, cy, s=1.0, facing=1, big_eye=True):
         p.path("M60,-50 Q90,-50 92,-40 Q80,-30 60,-34 Z")
         p.line(64, -41, 86, -41, DETAIL)
         if big_eye:
-            p.eye(44, -52, 9, look=(0.4, 0))
+            p.eye(44, -52, 11, look=(0.4, 0))
         else:
             p.dot(46, -52, 5)
 
@@ -258,9 +258,18 @@ def duck_pond(p):
     for x, h in [(560, 110), (590, 140), (618, 100)]:
         p.line(x, 380, x, 380 - h, STROKE)
         p.rect(x - 8, 380 - h - 6, 16, 46, r=8)
-    for x, y in [(150, 410), (480, 420)]:
-        p.path(f"M{x},{y} L{x + 28},{y - 8} A30,14 0 1 1 {x + 26},{y + 10} Z")
-    p.flower(150, 404, 10, stem=0, petals=6, leaf=False)
+    for x, y in [(120, 400), (480, 424)]:
+        p.path(f"M{x},{y} L{x + 44},{y - 10} A48,20 0 1 1 {x + 42},{y + 14} Z")
+    # a frog sitting on the left lily pad
+    fx, fy = 126, 388
+    with p.mirror(fx):
+        p.ellipse(fx - 26, fy + 6, 16, 8)
+        p.circle(fx - 15, fy - 30, 13)
+    p.ellipse(fx, fy - 8, 34, 24)
+    with p.mirror(fx):
+        p.circle(fx - 15, fy - 30, 13)
+        p.ellipse(fx - 15, fy - 30, 6, 7, fill="black")
+    p.smile(fx, fy - 10, 30, 6)
     for x, y in [(230, 350), (440, 440)]:
         p.stroke_path(f"M{x - 24},{y} Q{x},{y - 10} {x + 24},{y}")
     duck(p, 300, 380, 1.15, 1)
