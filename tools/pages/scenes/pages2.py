@@ -81,6 +81,16 @@ def pirate_ship(p):
     p.rect(292, 46, 16, 10, r=3)
     p.dot(294, 37, 4)
     p.dot(306, 37, 4)
+    # the pirate at the stern, behind the rail
+    px = 140
+    p.rect(px - 24, 250, 48, 50, r=12)
+    p.circle(px, 232, 26)
+    p.path(f"M{px - 40},214 Q{px},186 {px + 40},214 Q{px + 20},196 {px},206 Q{px - 20},196 {px - 40},214 Z")
+    p.path(f"M{px - 28},212 Q{px - 26},176 {px},174 Q{px + 26},176 {px + 28},212 Q{px},202 {px - 28},212 Z")
+    p.line(px - 24, 220, px + 18, 232, DETAIL)
+    p.ellipse(px + 9, 232, 8, 7, fill="black")
+    p.ellipse(px - 10, 232, 4, 5, fill="black")
+    p.smile(px, 244, 20, 5)
     # the hull with portholes
     p.path("M110,300 L530,300 Q520,380 460,396 L180,396 Q130,380 110,300 Z")
     p.rect(100, 286, 440, 20, r=8)
@@ -102,7 +112,7 @@ def train(p):
     p.ground(330, 2, 1)
 
     # track: sleepers and two rails
-    for x in range(-20, 680, 56):
+    for x in range(-20, 680, 64):
         p.rect(x, 412, 20, 24, r=3)
     p.rect(-60, 410, 760, 8, r=4)
     # smoke from the chimney
@@ -118,6 +128,12 @@ def train(p):
     p.rect(350, 150, 110, 200, r=8)
     p.rect(340, 140, 130, 20, r=8)
     p.rect(372, 176, 66, 60, r=6)
+    p.circle(405, 218, 17)
+    p.path("M386,210 Q386,190 405,190 Q424,190 424,210 Z")
+    p.rect(382, 206, 46, 8, r=4)
+    p.dot(399, 219, 2.8)
+    p.dot(411, 219, 2.8)
+    p.smile(405, 226, 12, 3, 2.6)
     p.rect(410, 320, 200, 34, r=8)
     p.circle(600, 250, 16)
     # carriages with windows
