@@ -107,14 +107,13 @@ def pirate_ship(p):
 def train(p):
     p.sun(570, 56, 28)
     p.cloud(250, 50, 110, 44)
-    p.hill(-60, 260, 330, 230)
-    p.hill(320, 720, 330, 250)
+    p.hill(300, 720, 330, 250)
     p.ground(330, 2, 1)
 
     # track: sleepers and two rails
     for x in range(-20, 680, 64):
         p.rect(x, 412, 20, 24, r=3)
-    p.rect(-60, 410, 760, 8, r=4)
+    p.line(-60, 410, 700, 410, STROKE)
     # smoke from the chimney
     p.cloud(500, 110, 60, 40)
     p.cloud(440, 70, 80, 50)
