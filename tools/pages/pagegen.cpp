@@ -87,6 +87,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir source(args[0]), output(args[1]);
+    if (!source.exists() || !QDir().mkpath(output.path())) {
+        std::fprintf(stderr, "pagegen: no source folder %s or cannot make %s\n",
+                     qPrintable(source.path()), qPrintable(output.path()));
+        return 2;
+    }
     TContactSheet sheet(PagePalette::PageCount);
     bool ok = true;
     for (int n = 1; n <= PagePalette::PageCount; ++n)
