@@ -327,6 +327,9 @@ def whale_and_boat(p):
     p.smile(150, 352, 50, 8)
     p.circle(212, 346, 9)
     p.path("M330,368 Q370,336 400,356 Q372,390 330,368 Z")
+    # a little fish leaping from the waves
+    fish(p, 560, 330, 0.7, -1, stripes=False)
+    p.stroke_path("M520,356 Q560,344 600,356")
 
 
 @scene(9, "A turtle on a beach")

@@ -5,6 +5,11 @@ from book import scene
 from drawing import STROKE, DETAIL, spline, cloud_path
 
 
+def palm(p, x, base, h=200):
+    from pages3 import palm as draw
+    draw(p, x, base, h)
+
+
 def flag(p, x, y, h=50, facing=1):
     p.line(x, y, x, y - h, STROKE)
     p.poly([(x, y - h), (x + 36 * facing, y - h + 10), (x, y - h + 22)])
@@ -427,6 +432,7 @@ def elephant(p):
     p.cloud(380, 56, 120, 44)
     p.cloud(240, 110, 80, 32)
     p.ground(370, 4, 2)
+    palm(p, 586, 380, 190)
     p.ellipse(540, 420, 90, 26)
     p.stroke_path("M500,418 Q520,410 540,418", DETAIL)
     # tail, back legs, body, front legs
@@ -447,5 +453,7 @@ def elephant(p):
     p.eye(210, 196, 15, look=(-0.3, 0))
     p.smile(214, 246, 30, 7)
     p.circle(186, 236, 9)
+    for x, y in [(60, 420), (120, 455), (170, 400)]:
+        p.flower(x, y, 14, stem=22, leaf=False)
     for x in (40, 250, 620):
         p.grass(x, 460)
