@@ -3,8 +3,6 @@
 #include "StretchBlt.h"
 #include "TRegionMap.h"
 
-#include <map>
-
 namespace {
 
 enum Kind { KWhite, KBlack, KDark, KLight, KOther };
@@ -140,7 +138,7 @@ QStringList TPageCheck::CheckShading(const QImage& page) {
     const QImage rgb = page.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < rgb.height(); ++y)
         for (int x = 0; x < rgb.width(); ++x) {
-            const Kind kind = KindOf(rgb.pixel(x, y));
+            const Kind kind = KindOf(reinterpret_cast<const QRgb*>(rgb.constScanLine(y))[x]);
             if (kind != KDark && kind != KLight) continue;
             bool touches = false;
             for (int dy = -1; dy <= 1 && !touches; ++dy)
@@ -155,44 +153,51 @@ QStringList TPageCheck::CheckShading(const QImage& page) {
 
 namespace {
 
-// For each big region of the page, the regions of the stretched page it became
-// and the area of each.
-using TPieces = std::map<int, std::map<int, int>>;
+// What became of the page's regions: for each region of the stretched page,
+// the big region of the page it came from (-1 when none), and whether pixels
+// of two different big regions ended up in it.
+struct TCorrespondence {
+    std::vector<int> SourceOf;
+    std::vector<char> Merged;
+};
 
-TPieces PiecesOf(const TRegionMap& from, const TRegionMap& to) {
+TCorrespondence Correspond(const TRegionMap& from, const TRegionMap& to) {
     const auto xs = AxisSource(from.Width(), to.Width());
     const auto ys = AxisSource(from.Height(), to.Height());
-    TPieces pieces;
+    TCorrespondence c{std::vector<int>(to.Count(), -1), std::vector<char>(to.Count(), 0)};
     for (int y = 0; y < to.Height(); ++y)
         for (int x = 0; x < to.Width(); ++x) {
             const int label = to.LabelAt(x, y);
             const int source = from.LabelAt(xs[x], ys[y]);
             if (label < 0 || source < 0 || from.Area(source) < TPageCheck::BigArea) continue;
-            ++pieces[source][label];
+            int& known = c.SourceOf[label];
+            if (known < 0) known = source;
+            if (known != source) c.Merged[label] = 1;
         }
-    return pieces;
+    return c;
 }
 
 } // namespace
 
 QStringList TPageCheck::CheckStretch(const QImage& page, const QImage& stretched) {
     const TRegionMap from(page), to(stretched);
-    const TPieces pieces = PiecesOf(from, to);
+    const TCorrespondence c = Correspond(from, to);
     const QString at = QStringLiteral(" at %1x%2").arg(to.Width()).arg(to.Height());
     const double scale = double(to.Width()) * to.Height() / (double(from.Width()) * from.Height());
     QStringList problems;
-    std::map<int, int> ownerOf; // stretched region -> the big region it came from
+    std::vector<qint64> kept(from.Count(), 0);
+    std::vector<int> bigPieces(from.Count(), 0);
+    for (int label = 0; label < to.Count(); ++label) {
+        if (c.Merged[label]) problems << "big regions run into one" + at;
+        if (c.SourceOf[label] < 0) continue;
+        kept[c.SourceOf[label]] += to.Area(label);
+        if (to.Area(label) >= BigArea / 2 * qMin(1.0, scale)) ++bigPieces[c.SourceOf[label]];
+    }
     for (int i = 0; i < from.Count(); ++i) {
         if (from.Area(i) < BigArea) continue;
         const QString region = QStringLiteral("a region of %1 pixels").arg(from.Area(i));
-        int kept = 0, big = 0;
-        for (const auto& [label, area] : pieces.count(i) ? pieces.at(i) : std::map<int, int>{}) {
-            kept += area;
-            big += area >= BigArea / 2 * qMin(1.0, scale) ? 1 : 0;
-            if (!ownerOf.emplace(label, i).second) problems << "big regions run into one" + at;
-        }
-        if (kept < 0.25 * scale * from.Area(i)) problems << region + " shrinks away" + at;
-        if (big > 1) problems << region + " splits in two" + at;
+        if (kept[i] < 0.25 * scale * from.Area(i)) problems << region + " shrinks away" + at;
+        if (bigPieces[i] > 1) problems << region + " splits in two" + at;
     }
     return problems;
 }
