@@ -7,6 +7,7 @@
 #include "TPageCheck.h"
 #include "TPageMaker.h"
 #include "TPageQuantiser.h"
+#include "TRegionMap.h"
 #include "TResourceStream.h"
 #include "TestMain.h"
 
@@ -70,6 +71,7 @@ private slots:
     void shippedPageMatchesItsSource();
     void writerRoundTrip_data();
     void writerRoundTrip();
+    void regionsJoinOnlySideBySide();
     void quantiserKeepsGreysOnOutlines();
     void formFaultsAreFound_data();
     void formFaultsAreFound();
@@ -133,6 +135,32 @@ void TestPages::writerRoundTrip() {
     QVERIFY2(TPageCheck::CheckForm(gif, QSize(width, height)).isEmpty(),
              qPrintable(Joined(TPageCheck::CheckForm(gif, QSize(width, height)))));
     QCOMPARE(Decode(gif), page.ToImage());
+}
+
+void TestPages::regionsJoinOnlySideBySide() {
+    // A black "U" on white: its inside joins the outside above the arms; a
+    // black ring holds one region of its own; two cells touching only at a
+    // corner stay apart, as the fill sees them.
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.fillRect(2, 2, 2, 20, Qt::black);
+    painter.fillRect(12, 2, 2, 20, Qt::black);
+    painter.fillRect(2, 20, 12, 2, Qt::black);
+    painter.setPen(Qt::black);
+    painter.drawRect(20, 2, 10, 10);
+    painter.fillRect(20, 16, 20, 14, Qt::black);
+    painter.fillRect(28, 19, 5, 5, Qt::white);
+    painter.fillRect(33, 24, 5, 5, Qt::white);
+    painter.end();
+    const TRegionMap regions(picture);
+    QCOMPARE(regions.Count(), 4);
+    QCOMPARE(regions.LabelAt(7, 10), regions.LabelAt(0, 0));
+    QVERIFY(regions.LabelAt(25, 7) != regions.LabelAt(0, 0));
+    QCOMPARE(regions.Area(regions.LabelAt(25, 7)), 9 * 9);
+    QVERIFY(regions.LabelAt(30, 21) != regions.LabelAt(35, 26));
+    QCOMPARE(regions.Area(regions.LabelAt(35, 26)), 25);
+    QCOMPARE(regions.LabelAt(3, 10), -1);
 }
 
 void TestPages::quantiserKeepsGreysOnOutlines() {
