@@ -18,8 +18,9 @@ void TGIFImage::LoadFromData(const QByteArray& data) {
     // The format is fixed: data of another image type is not a GIF.
     QImageReader reader(&buffer, "gif");
     reader.setDecideFormatFromContent(false);
+    if (!reader.canRead()) throw EPlatformError(QStringLiteral("Invalid GIF image: no GIF header"));
     QImage image;
-    if (!reader.canRead() || !reader.read(&image) || image.isNull())
+    if (!reader.read(&image) || image.isNull())
         throw EPlatformError(QStringLiteral("Invalid GIF image: %1").arg(reader.errorString()));
     FImage = std::move(image);
 }

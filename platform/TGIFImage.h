@@ -9,7 +9,8 @@ class TResourceStream;
 class TGIFImage {
 public:
     // Raises EPlatformError "Invalid GIF image: <reason>" when the data is not
-    // a GIF image that can be decoded; the object is then left empty.
+    // a GIF image that can be decoded ("no GIF header" when it does not even
+    // start as one); the object is then left empty.
     void LoadFromStream(const TResourceStream& stream);
     void LoadFromData(const QByteArray& data);
 

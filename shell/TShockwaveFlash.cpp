@@ -7,12 +7,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <algorithm>
 #include <functional>
 
 namespace {
 
 // Frames the clock may catch up on in one go after the program was held up.
 constexpr int MaxCatchUp = 2;
+// A second at most between wake-ups, so a long quiet stretch still meets the clock.
+constexpr int MaxQuietSteps = 24;
 
 void CollectPaths(const TMovieInstance& inst, const QString& path, QStringList& out) {
     for (const auto& c : inst.Children) {
@@ -31,6 +34,7 @@ TShockwaveFlash::TShockwaveFlash(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     FClock.setTimerType(Qt::PreciseTimer);
+    FClock.setSingleShot(true);
     connect(&FClock, &QTimer::timeout, this, &TShockwaveFlash::Tick);
 }
 
@@ -59,7 +63,16 @@ void TShockwaveFlash::StartClock() {
     if (!FClockRunning || !FPlayer->Started() || FClock.isActive()) return;
     FFramesDone = 0;
     FElapsed.start();
-    FClock.start(qMax(1, 1000 / FPlayer->Document()->Fps / 2));
+    ScheduleTick();
+}
+
+// A wake-up at the time of the next frame that changes something; none while nothing moves.
+void TShockwaveFlash::ScheduleTick() {
+    if (!FClockRunning || !FPlayer->Animating()) return;
+    FQuiet = FPlayer->QuietSteps(MaxQuietSteps);
+    const int fps = FPlayer->Document()->Fps;
+    const qint64 next = (FFramesDone + 1 + FQuiet) * 1000 / fps + 1;
+    FClock.start(int(std::max<qint64>(0, next - FElapsed.elapsed())));
 }
 
 void TShockwaveFlash::SetClockRunning(bool running) {
@@ -70,31 +83,46 @@ void TShockwaveFlash::SetClockRunning(bool running) {
         FClock.stop();
 }
 
-// Steps as many frames as the wall clock says are due, so the rate holds at the
-// movie's fps whatever the timer's granularity.
-void TShockwaveFlash::Tick() {
+// Steps the frames the wall clock says are due: the quiet ones slept through and at most
+// MaxCatchUp more (frames the program was held up for beyond that are dropped).
+void TShockwaveFlash::CatchUp() {
+    if (!FClock.isActive() && !FInTick) return;
     const qint64 due = FElapsed.elapsed() * FPlayer->Document()->Fps / 1000;
-    int n = int(std::min<qint64>(due - FFramesDone, MaxCatchUp));
-    if (n <= 0) return;
-    FFramesDone = due;
+    int n = int(std::clamp<qint64>(due - FFramesDone, 0, FQuiet + MaxCatchUp));
+    FFramesDone = std::max(FFramesDone, due);
+    FQuiet = 0;
     while (n-- > 0)
         FPlayer->Step();
-    Changed();
+}
+
+void TShockwaveFlash::Tick() {
+    FInTick = true;
+    CatchUp();
+    if (!Changed()) return; // a command handler closed the control
+    FInTick = false;
+    ScheduleTick();
+}
+
+// Before the movie hears of anything from outside it is brought up to the wall clock.
+void TShockwaveFlash::Outside() {
+    if (FClockRunning && !FInTick && FClock.isActive()) CatchUp();
 }
 
 void TShockwaveFlash::StepFrames(int n) {
     for (int i = 0; i < n; ++i) {
         FPlayer->Step();
-        Changed();
+        if (!Changed()) return;
     }
 }
 
 void TShockwaveFlash::TPlay(const QString& target) {
+    Outside();
     FPlayer->PlayTarget(target);
     Changed();
 }
 
 void TShockwaveFlash::SetVariable(const QString& name, const QString& value) {
+    Outside();
     FPlayer->SetVariable(name, value);
     Changed();
 }
@@ -102,22 +130,29 @@ void TShockwaveFlash::SetVariable(const QString& name, const QString& value) {
 // Paints what changed, then hands the movie's commands to the host one by one. A
 // handler may call back into this control (or destroy it); commands sent meanwhile
 // join the queue and keep their order.
-void TShockwaveFlash::Changed() {
+bool TShockwaveFlash::Changed() {
     const QRegion dirty = FRenderer->Update(FPlayer->Root());
     if (!dirty.isEmpty()) update(dirty);
-    Deliver();
+    if (!FInTick) { // something outside the clock may have set a timeline moving
+        if (FClock.isActive())
+            FClock.stop(), ScheduleTick();
+        else
+            StartClock();
+    }
+    return Deliver();
 }
 
-void TShockwaveFlash::Deliver() {
-    if (FDelivering) return;
+bool TShockwaveFlash::Deliver() {
+    if (FDelivering) return true;
     FDelivering = true;
     QPointer<TShockwaveFlash> alive(this);
     QString command, args;
     while (FPlayer->TakeCommand(command, args)) {
         emit FSCommand(command, args);
-        if (!alive) return;
+        if (!alive) return false;
     }
     FDelivering = false;
+    return true;
 }
 
 void TShockwaveFlash::paintEvent(QPaintEvent* event) {
@@ -143,6 +178,7 @@ QPoint TShockwaveFlash::WidgetPoint(const QPointF& stage) const {
 }
 
 void TShockwaveFlash::mousePressEvent(QMouseEvent* event) {
+    Outside();
     if (event->button() == Qt::LeftButton) {
         FPlayer->MousePress(StagePoint(event->position()));
         Changed();
@@ -150,11 +186,13 @@ void TShockwaveFlash::mousePressEvent(QMouseEvent* event) {
 }
 
 void TShockwaveFlash::mouseMoveEvent(QMouseEvent* event) {
+    Outside();
     FPlayer->MouseMove(StagePoint(event->position()), event->buttons() != Qt::NoButton);
     Changed();
 }
 
 void TShockwaveFlash::mouseReleaseEvent(QMouseEvent* event) {
+    Outside();
     if (event->button() == Qt::LeftButton) {
         FPlayer->MouseRelease(StagePoint(event->position()));
         Changed();
@@ -162,6 +200,7 @@ void TShockwaveFlash::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TShockwaveFlash::leaveEvent(QEvent* event) {
+    Outside();
     QWidget::leaveEvent(event);
     FPlayer->MouseLeave();
     Changed();

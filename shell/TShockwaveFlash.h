@@ -66,9 +66,13 @@ protected:
 
 private:
     void Tick();
-    void Changed();
-    void Deliver();
+    // False when a command handler destroyed the control: the caller must return at once.
+    bool Changed();
+    bool Deliver();
     void StartClock();
+    void ScheduleTick();
+    void CatchUp();
+    void Outside();
     QPointF StagePoint(const QPointF& widget) const;
 
     QString FMovie;
@@ -77,6 +81,8 @@ private:
     QTimer FClock;
     QElapsedTimer FElapsed;
     qint64 FFramesDone = 0;
+    int FQuiet = 0; // quiet frames the clock sleeps through before its next wake-up
     bool FClockRunning = true;
     bool FDelivering = false;
+    bool FInTick = false;
 };

@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 void AddPoint(TPoint& P, const TPoint& Q) {
-    P.X += Q.X;
-    P.Y += Q.Y;
+    P.X = WrapAdd(P.X, Q.X);
+    P.Y = WrapAdd(P.Y, Q.Y);
 }
 
 void RotatePoint(TPoint& P, double Angle) {

@@ -10,6 +10,19 @@ struct TPoint {
     friend bool operator==(const TPoint&, const TPoint&) = default;
 };
 
+// Coordinates come from puzzle texts and are not bounded: sums and products
+// of them wrap around instead of overflowing, so absurd input gives absurd
+// places, never undefined behaviour.
+constexpr int32_t WrapAdd(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+constexpr int32_t WrapSub(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+constexpr int32_t WrapMul(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
+
 // Adds Q to P component-wise.
 void AddPoint(TPoint& P, const TPoint& Q);
 
@@ -18,8 +31,9 @@ void AddPoint(TPoint& P, const TPoint& Q);
 void RotatePoint(TPoint& P, double Angle);
 
 // Cross product of A->B and A->P: zero when P lies on the line through A and
-// B, opposite signs for points on opposite sides. Formed in 64 bits so it
-// cannot overflow for any 32-bit coordinates.
+// B, opposite signs for points on opposite sides. Formed exactly; a value
+// beyond 64 bits (coordinates far off any board) is held at the 64-bit limit
+// of its sign.
 int64_t Side(const TPoint& A, const TPoint& B, const TPoint& P);
 
 // True when P lies in the closed bounding box of A and B.

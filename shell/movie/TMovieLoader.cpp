@@ -306,6 +306,7 @@ bool TReader::Timeline(const QJsonObject& o, TMovieTimeline& t, const QString& w
             return false;
         t.Layers.push_back(std::move(layer));
     }
+    t.FindQuietFrames();
     return true;
 }
 

@@ -29,6 +29,25 @@ void TMoviePlayer::Play() {
     Finish();
 }
 
+bool TMoviePlayer::Animating(const TMovieInstance& inst) {
+    if (inst.Symbol->Type == TMovieSymbol::Clip && inst.Playing && inst.Symbol->Timeline.Frames > 1)
+        return true;
+    for (const auto& c : inst.Children)
+        if (c && Animating(*c)) return true;
+    return false;
+}
+
+bool TMoviePlayer::Animating() const {
+    return FRoot && Animating(*FRoot);
+}
+
+void TMoviePlayer::Rewind() {
+    FHovered = FPressed = nullptr;
+    FRoot.reset();
+    FGraveyard.clear();
+    FCommands.clear();
+}
+
 void TMoviePlayer::Step() {
     if (!FRoot) return;
     ++FStep;
@@ -323,4 +342,28 @@ void TMoviePlayer::MouseLeave() {
     if (FHovered && !FPressed) SetLook(*FHovered, TMovieSymbol::Up);
     if (!FPressed) FHovered = nullptr;
     FGraveyard.clear();
+}
+
+int TMoviePlayer::QuietSteps(const TMovieInstance& inst, int limit) {
+    const TMovieTimeline& t = inst.Symbol->Timeline;
+    if (inst.Symbol->Type == TMovieSymbol::Clip && inst.Playing && t.Frames > 1) {
+        int k = 0, f = inst.Frame;
+        while (k < limit) {
+            if (f == t.Frames && !t.Loop) {
+                k = limit; // it stops here, which shows nothing new
+                break;
+            }
+            f = f == t.Frames ? 1 : f + 1;
+            if (!t.Quiet[f]) break;
+            ++k;
+        }
+        limit = k;
+    }
+    for (const auto& c : inst.Children)
+        if (c && limit > 0) limit = std::min(limit, QuietSteps(*c, limit));
+    return limit;
+}
+
+int TMoviePlayer::QuietSteps(int limit) const {
+    return FRoot ? QuietSteps(*FRoot, limit) : 0;
 }

@@ -27,9 +27,16 @@ public:
     const TMovieDocument* Document() const { return FDoc.get(); }
     const TMovieInstance* Root() const { return FRoot.get(); }
     bool Started() const { return FRoot != nullptr; }
+    // Some timeline on the stage moves on at the next step (else the clock may rest).
+    bool Animating() const;
+    // Steps from now on that will change nothing on the stage and run no actions (at
+    // most `limit`): the clock may sleep through them and step them when it wakes.
+    int QuietSteps(int limit) const;
 
     // The first call places frame 1; later calls play the root on from where it stands.
     void Play();
+    // Forgets the stage: the next Play starts at frame 1 again (benchmarks run intros so).
+    void Rewind();
     void Step();
     void PlayTarget(const QString& target);
     // "<path>.text" of a text field; false when nothing takes the value.
@@ -67,6 +74,8 @@ private:
     TMovieInstance* FindNamed(TMovieInstance& inst, const QString& name) const;
     TMovieInstance* ButtonAt(TMovieInstance& inst, const QPointF& stage) const;
     bool Hits(TMovieInstance& button, const QPointF& stage) const;
+    static bool Animating(const TMovieInstance& inst);
+    static int QuietSteps(const TMovieInstance& inst, int limit);
 
     std::unique_ptr<TMovieDocument> FDoc;
     std::unique_ptr<TMovieHitMasks> FMasks;

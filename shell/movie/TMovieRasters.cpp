@@ -68,10 +68,20 @@ bool TMovieRasters::FitsExact(const TMovieSymbol& s, const QTransform& device) {
            std::fabs(device.dy()) < 1e7;
 }
 
-const QImage* TMovieRasters::Exact(const TMovieSymbol& s, const QString& text,
+QByteArray TMovieRasters::ExactKey(const TMovieSymbol& s, const QString& text,
                                    const QTransform& device, const TMovieColor& color) {
     const double v[4] = {device.m11(), device.m12(), device.m21(), device.m22()};
-    const QByteArray key = Key('E', s, text, v, 4, color);
+    return Key('E', s, text, v, 4, color);
+}
+
+bool TMovieRasters::HasExact(const TMovieSymbol& s, const QString& text, const QTransform& device,
+                             const TMovieColor& color) const {
+    return FCache.contains(ExactKey(s, text, device, color));
+}
+
+const QImage* TMovieRasters::Exact(const TMovieSymbol& s, const QString& text,
+                                   const QTransform& device, const TMovieColor& color) {
+    const QByteArray key = ExactKey(s, text, device, color);
     if (const QImage* hit = FCache.object(key)) return hit;
     const QRect rect = ExactRect(s, device);
     const QPoint o = rect.topLeft() - QPoint(qRound(device.dx()), qRound(device.dy()));
@@ -97,6 +107,7 @@ QTransform TMovieRasters::LadderTransform(const TMovieSymbol& s, const QTransfor
            QTransform::fromTranslate(b.left(), b.top()) * device;
 }
 
+// A changing colour recolours the cached plain raster instead of drawing the art again.
 const QImage* TMovieRasters::Ladder(const TMovieSymbol& s, const QString& text,
                                     const QTransform& device, const TMovieColor& color) {
     const double scale = LadderScale(s, device);
@@ -107,7 +118,14 @@ const QImage* TMovieRasters::Ladder(const TMovieSymbol& s, const QString& text,
     const QTransform toImage = QTransform::fromTranslate(-b.left(), -b.top()) *
                                QTransform::fromScale(scale, scale) *
                                QTransform::fromTranslate(1, 1);
-    return Make(key, s, text, size, toImage, color);
+    if (color.IsIdentity()) return Make(key, s, text, size, toImage, color);
+    const QImage* plain = Ladder(s, text, device, TMovieColor());
+    if (!plain) return nullptr;
+    auto image = std::make_unique<QImage>(plain->copy());
+    Recolour(*image, color);
+    const int cost = int(std::max<qsizetype>(1, image->sizeInBytes() / 1024));
+    FCache.insert(key, image.release(), cost);
+    return FCache.object(key);
 }
 
 const QImage* TMovieRasters::Make(const QByteArray& key, const TMovieSymbol& s, const QString& text,

@@ -40,9 +40,16 @@ public:
     const QImage* Ladder(const TMovieSymbol& symbol, const QString& text, const QTransform& device,
                          const TMovieColor& color);
 
+    // Whether the exact raster of a piece is cached (a looping motion that came round again).
+    bool HasExact(const TMovieSymbol& symbol, const QString& text, const QTransform& device,
+                  const TMovieColor& color) const;
+
     int Made() const { return FMade; }
+    int CostKiB() const { return FCache.totalCost(); }
 
 private:
+    static QByteArray ExactKey(const TMovieSymbol& symbol, const QString& text,
+                               const QTransform& device, const TMovieColor& color);
     static double LadderScale(const TMovieSymbol& symbol, const QTransform& device);
     const QImage* Make(const QByteArray& key, const TMovieSymbol& symbol, const QString& text,
                        const QSize& size, const QTransform& toImage, const TMovieColor& color);

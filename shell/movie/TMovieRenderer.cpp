@@ -53,12 +53,23 @@ void TMovieRenderer::Collect(const TMovieInstance& inst, const QTransform& paren
         if (child) Collect(*child, device, a, c, out);
 }
 
-void TMovieRenderer::Place(TItem& item, const TItem* before) const {
+void TMovieRenderer::Place(TItem& item, const TItem* before) {
     const QTransform& d = item.Device;
     const bool turned =
         before && (before->Device.m11() != d.m11() || before->Device.m12() != d.m12() ||
                    before->Device.m21() != d.m21() || before->Device.m22() != d.m22());
-    item.Moving = turned || !TMovieRasters::FitsExact(*item.Symbol, d);
+    item.Moving = !TMovieRasters::FitsExact(*item.Symbol, d);
+    if (turned && !item.Moving) {
+        QByteArray key(reinterpret_cast<const char*>(&item.Symbol), sizeof item.Symbol);
+        const double v[4] = {d.m11(), d.m12(), d.m21(), d.m22()};
+        key.append(reinterpret_cast<const char*>(v), sizeof v);
+        key.append(reinterpret_cast<const char*>(&item.Color), sizeof item.Color);
+        key.append(reinterpret_cast<const char*>(item.Text.constData()), item.Text.size() * 2);
+        if (FSeen.size() > 20000) FSeen.clear();
+        item.Moving =
+            !FSeen.contains(key) && !FRasters.HasExact(*item.Symbol, item.Text, d, item.Color);
+        FSeen.insert(key);
+    }
     if (item.Moving) {
         const QRectF local = TMovieRasters::LocalBounds(*item.Symbol);
         item.Rect = d.mapRect(local).toAlignedRect().adjusted(-2, -2, 2, 2);
@@ -95,6 +106,15 @@ QRegion TMovieRenderer::Compare(const std::vector<TItem>& now) const {
     return dirty;
 }
 
+// Leading items that are the same as on the last frame.
+int TMovieRenderer::StillPrefix(const std::vector<TItem>& now) const {
+    size_t n = 0;
+    while (n < now.size() && n < FItems.size() && now[n].Serial == FItems[n].Serial &&
+           now[n].SameLook(FItems[n]) && now[n].Rect == FItems[n].Rect)
+        ++n;
+    return int(n);
+}
+
 QRegion TMovieRenderer::Update(const TMovieInstance* root) {
     std::vector<TItem> now;
     if (FDoc && root && !FSize.isEmpty()) Collect(*root, StageToDevice(), 1, TMovieColor(), now);
@@ -103,31 +123,63 @@ QRegion TMovieRenderer::Update(const TMovieInstance* root) {
         before.insert(old.Serial, &old);
     for (TItem& item : now)
         Place(item, before.value(item.Serial, nullptr));
-    QRegion dirty = FAll ? QRegion(QRect(QPoint(0, 0), FSize)) : Compare(now);
+    const QRegion dirty = FAll ? QRegion(QRect(QPoint(0, 0), FSize)) : Compare(now);
+    const int prefix = FAll ? 0 : StillPrefix(now);
+    if (FBaseCount > prefix || FAll) FBaseCount = 0, FBase = QImage();
+    // Two frames alike before the bottom is composed: an intro changes it every frame.
+    if (FBaseCount == 0)
+        FBaseWanted = std::min(prefix, FLastPrefix);
+    else
+        FBaseWanted = FBaseCount;
+    FLastPrefix = prefix;
     FAll = false;
     FItems = std::move(now);
     return dirty;
 }
 
+void TMovieRenderer::BuildBase() {
+    if (FBaseWanted == FBaseCount || FSize.isEmpty()) return;
+    FBase = QImage(FSize, QImage::Format_RGB32);
+    FBase.fill(FBackground);
+    QPainter p(&FBase);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRect all(QPoint(0, 0), FSize);
+    for (int i = 0; i < FBaseWanted && i < int(FItems.size()); ++i)
+        Draw(p, FItems[i], all);
+    FBaseCount = FBaseWanted;
+}
+
+void TMovieRenderer::Draw(QPainter& painter, const TItem& item, const QRect& clip) {
+    const QRect part = item.Rect & clip;
+    if (part.isEmpty()) return;
+    painter.setOpacity(item.Alpha);
+    if (!item.Moving) {
+        if (const QImage* image = FRasters.Exact(*item.Symbol, item.Text, item.Device, item.Color))
+            painter.drawImage(part.topLeft(), *image, part.translated(-item.At));
+        return;
+    }
+    if (const QImage* image = FRasters.Ladder(*item.Symbol, item.Text, item.Device, item.Color)) {
+        painter.setClipRect(part);
+        painter.setTransform(TMovieRasters::LadderTransform(*item.Symbol, item.Device));
+        painter.drawImage(0, 0, *image);
+        painter.resetTransform();
+        painter.setClipping(false);
+    }
+}
+
+// Rectangle by rectangle: a plain rectangle is the fast path of every blit.
 void TMovieRenderer::Paint(QPainter& painter, const QRegion& region) {
-    painter.setClipRegion(region, Qt::IntersectClip);
-    for (const QRect& r : region)
-        painter.fillRect(r, FBackground);
+    BuildBase();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const TItem& item : FItems) {
-        if (item.Rect.isEmpty() || !region.intersects(item.Rect)) continue;
-        painter.setOpacity(item.Alpha);
-        if (item.Moving) {
-            if (const QImage* image =
-                    FRasters.Ladder(*item.Symbol, item.Text, item.Device, item.Color)) {
-                painter.setTransform(TMovieRasters::LadderTransform(*item.Symbol, item.Device));
-                painter.drawImage(0, 0, *image);
-                painter.resetTransform();
-            }
-        } else if (const QImage* image =
-                       FRasters.Exact(*item.Symbol, item.Text, item.Device, item.Color)) {
-            painter.drawImage(item.At, *image);
-        }
+    for (const QRect& r : region) {
+        painter.setClipping(false);
+        painter.setOpacity(1);
+        if (FBaseCount > 0)
+            painter.drawImage(r.topLeft(), FBase, r);
+        else
+            painter.fillRect(r, FBackground);
+        for (size_t i = FBaseCount; i < FItems.size(); ++i)
+            Draw(painter, FItems[i], r);
     }
     painter.setOpacity(1);
 }

@@ -5,8 +5,10 @@
 
 #include <QColor>
 #include <QHash>
+#include <QImage>
 #include <QRect>
 #include <QRegion>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QTransform>
@@ -19,7 +21,9 @@ class TMovieSymbol;
 
 // Turns the stage into pixels of a widget of a given size: each frame a display
 // list of the artwork pieces on the stage, compared with the last one so that only
-// the rectangles that changed are painted again, each piece a cached raster.
+// the rectangles that changed are painted again, each piece a cached raster. The
+// pieces at the bottom that have stood still for two frames are composed once into
+// a base image, so a repaint above them is one copy plus what lies on top.
 class TMovieRenderer {
 public:
     void SetDocument(const TMovieDocument* document);
@@ -33,6 +37,7 @@ public:
     void Paint(QPainter& painter, const QRegion& region);
 
     const TMovieRasters& Rasters() const { return FRasters; }
+    int BaseItems() const { return FBaseCount; }
 
 private:
     struct TItem {
@@ -42,7 +47,7 @@ private:
         double Alpha = 1;
         TMovieColor Color;
         QString Text;
-        bool Moving = false; // its size or turn differs from the last frame: drawn resampled
+        bool Moving = false; // its size or turn is new: drawn resampled from the ladder
         QRect Rect;          // where it paints, within the widget
         QPoint At;           // top left of an exact raster (may lie outside the widget)
         bool SameLook(const TItem& o) const {
@@ -52,8 +57,11 @@ private:
     };
     void Collect(const TMovieInstance& inst, const QTransform& parent, double alpha,
                  const TMovieColor& color, std::vector<TItem>& out) const;
-    void Place(TItem& item, const TItem* before) const;
+    void Place(TItem& item, const TItem* before);
     QRegion Compare(const std::vector<TItem>& now) const;
+    int StillPrefix(const std::vector<TItem>& now) const;
+    void Draw(QPainter& painter, const TItem& item, const QRect& clip);
+    void BuildBase();
 
     const TMovieDocument* FDoc = nullptr;
     QSize FSize;
@@ -61,4 +69,11 @@ private:
     std::vector<TItem> FItems;
     bool FAll = true;
     TMovieRasters FRasters;
+    // Exact rasters for sizes and turns seen before: a looping motion is drawn exactly
+    // from its second round on.
+    QSet<QByteArray> FSeen;
+    QImage FBase;
+    int FBaseCount = 0;  // items composed into FBase
+    int FBaseWanted = 0; // items to compose at the next paint
+    int FLastPrefix = 0;
 };

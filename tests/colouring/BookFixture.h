@@ -58,14 +58,17 @@ struct TBook {
     }
 };
 
-// A fixture page as the book must show it in a work area of the given size.
-inline QImage ExpectedPicture(int page, QSize size) {
-    QImage source(PagePath(page), "gif");
+// A page as the book must show it in a work area of the given size.
+inline QImage ExpectedPicture(const QImage& source, QSize size) {
     QImage picture(size, QImage::Format_RGB888);
     picture.fill(Qt::magenta);
     StretchBlt(picture, 0, 0, size.width(), size.height(), source, 0, 0, source.width(),
                source.height(), SRCCOPY);
     return picture;
+}
+
+inline QImage ExpectedPicture(int page, QSize size) {
+    return ExpectedPicture(QImage(PagePath(page), "gif"), size);
 }
 
 // Where source pixel s lands along an axis: the first destination pixel made from it.

@@ -12,8 +12,9 @@ wx=$(sx 192 0); wy=$(sy 0 144); ww=$(( $(sx 832 0) - wx )); wh=$(( $(sy 0 624) -
 shot
 [ "$(share_of '#FFFF00' "$wx" "$wy" "$ww" "$wh")" = 0 ] || fail "the work area still shows the yellow backdrop"
 
-# Blue brush (code 4), then a white point of the page: it turns blue.
-press_stage 342 681
+# The green brush (code 8) on the right edge, which the work area leaves
+# uncovered on every screen shape; then a white point of the page turns green.
+press_stage 915 613
 target=""
 for p in "320 40" "40 40" "600 40" "320 300" "100 250" "540 250"; do
     set -- $p
@@ -25,8 +26,8 @@ set -- $target
 xdotool mousemove "$1" "$2" sleep 0.15 click 1
 sleep 0.5
 shot
-[ "$(pixel "$1" "$2")" = "10,80,161" ] || fail "the region did not turn blue: $(pixel "$1" "$2")"
-note "fill: $1,$2 is blue"
+[ "$(pixel "$1" "$2")" = "51,160,44" ] || fail "the region did not turn green: $(pixel "$1" "$2")"
+note "fill: $1,$2 is green"
 
 # Next page: the work area changes.
 before=$(crop_sum "$wx" "$wy" "$ww" "$wh")
