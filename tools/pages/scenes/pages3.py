@@ -288,7 +288,7 @@ def snowman(p):
 @scene(27, "A rocket and planets")
 def rocket(p):
     from drawing import cloud_path
-    for x, y, r in [(60, 60, 18), (200, 40, 14), (600, 230, 18), (40, 270, 16),
+    for x, y, r in [(60, 60, 18), (200, 40, 14), (610, 200, 18), (40, 270, 16),
                     (560, 350, 16), (220, 250, 14), (470, 170, 14)]:
         p.star(x, y, r)
     # a comet streaking past
@@ -312,6 +312,15 @@ def rocket(p):
     p.ground(400, 14, 1.5, 1.0)
     for x, y, rx in [(80, 440, 40), (260, 450, 30), (520, 430, 46)]:
         p.ellipse(x, y, rx, rx * 0.3)
+    # a friendly flying saucer
+    ux, uy = 520, 260
+    p.path(f"M{ux - 32},{uy + 2} A32,34 0 0 1 {ux + 32},{uy + 2} Z")
+    p.ellipse(ux, uy + 12, 70, 16)
+    for dx in (-40, 0, 40):
+        p.circle(ux + dx, uy + 14, 6)
+    with p.mirror(ux):
+        p.dot(ux - 10, uy - 16, 3.5)
+    p.smile(ux, uy - 9, 14, 3, 2.6)
     # the rocket flying up, flame underneath
     with p.group("rotate(20 340 260)"):
         p.path(cloud_path(340, 420, 70, 90, 7))
