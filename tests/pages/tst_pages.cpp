@@ -1,13 +1,13 @@
 // The thirty shipped colouring pages, read as the program reads them (its own
 // resources, Qt's GIF reader), against the form and the drawing rules the
 // colouring relies on; and the page tool's parts that make them.
-#include "BlackOnWhite.h"
 #include "EPlatformError.h"
 #include "PagePalette.h"
 #include "TGifWriter.h"
 #include "TPageCheck.h"
 #include "TPageMaker.h"
 #include "TPageQuantiser.h"
+#include "TRegionMap.h"
 #include "TResourceStream.h"
 #include "TestMain.h"
 
@@ -30,7 +30,7 @@ QImage Decode(const QByteArray& gif) {
 }
 
 QImage Stretched(const QImage& page, const QSize& to) {
-    return StretchBlackOnWhite(page, to.width(), to.height());
+    return TPageCheck::Stretched(page, to);
 }
 
 QString Joined(const QStringList& problems) {
@@ -71,12 +71,15 @@ private slots:
     void shippedPageMatchesItsSource();
     void writerRoundTrip_data();
     void writerRoundTrip();
+    void regionsJoinOnlySideBySide();
     void quantiserKeepsGreysOnOutlines();
     void formFaultsAreFound_data();
     void formFaultsAreFound();
     void pictureFaultsAreFound_data();
     void pictureFaultsAreFound();
-    void stretchFindsARegionThatShrinksAway();
+    void stretchFaultsAreFound_data();
+    void stretchFaultsAreFound();
+    void stretchThatOpensAnOutlineIsFound();
 };
 
 void TestPages::shippedPage_data() {
@@ -96,7 +99,7 @@ void TestPages::shippedPage() {
     const QStringList problems = TPageCheck::CheckPicture(page);
     QVERIFY2(problems.isEmpty(), qPrintable(Joined(problems)));
     for (const QSize& to : StretchSizes) {
-        const QStringList stretch = TPageCheck::CheckStretch(page, Stretched(page, to));
+        const QStringList stretch = TPageCheck::CheckStretchTo(page, to);
         QVERIFY2(stretch.isEmpty(), qPrintable(Joined(stretch)));
     }
 }
@@ -132,6 +135,32 @@ void TestPages::writerRoundTrip() {
     QVERIFY2(TPageCheck::CheckForm(gif, QSize(width, height)).isEmpty(),
              qPrintable(Joined(TPageCheck::CheckForm(gif, QSize(width, height)))));
     QCOMPARE(Decode(gif), page.ToImage());
+}
+
+void TestPages::regionsJoinOnlySideBySide() {
+    // A black "U" on white: its inside joins the outside above the arms; a
+    // black ring holds one region of its own; two cells touching only at a
+    // corner stay apart, as the fill sees them.
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.fillRect(2, 2, 2, 20, Qt::black);
+    painter.fillRect(12, 2, 2, 20, Qt::black);
+    painter.fillRect(2, 20, 12, 2, Qt::black);
+    painter.setPen(Qt::black);
+    painter.drawRect(20, 2, 10, 10);
+    painter.fillRect(20, 16, 20, 14, Qt::black);
+    painter.fillRect(28, 19, 5, 5, Qt::white);
+    painter.fillRect(33, 24, 5, 5, Qt::white);
+    painter.end();
+    const TRegionMap regions(picture);
+    QCOMPARE(regions.Count(), 4);
+    QCOMPARE(regions.LabelAt(7, 10), regions.LabelAt(0, 0));
+    QVERIFY(regions.LabelAt(25, 7) != regions.LabelAt(0, 0));
+    QCOMPARE(regions.Area(regions.LabelAt(25, 7)), 9 * 9);
+    QVERIFY(regions.LabelAt(30, 21) != regions.LabelAt(35, 26));
+    QCOMPARE(regions.Area(regions.LabelAt(35, 26)), 25);
+    QCOMPARE(regions.LabelAt(3, 10), -1);
 }
 
 void TestPages::quantiserKeepsGreysOnOutlines() {
@@ -221,18 +250,42 @@ void TestPages::pictureFaultsAreFound() {
         QVERIFY2(found.contains(problem), qPrintable(found));
 }
 
-void TestPages::stretchFindsARegionThatShrinksAway() {
-    // A one-pixel channel on row 5: shrinking 480 rows to 375 folds rows 4 and 5
-    // into one, and the AND with the black row 4 closes the channel.
-    QImage page = GridPage();
-    QPainter painter(&page);
+void TestPages::stretchFaultsAreFound_data() {
+    // Shrinking 480 rows to 375 folds rows 4 and 5 into one: the AND with a
+    // black pixel on row 4 closes whatever is open only on row 5.
+    QTest::addColumn<QImage>("page");
+    QTest::addColumn<QString>("problem");
+    QImage channel = GridPage();
+    QPainter painter(&channel);
     painter.fillRect(99, 4, 303, 3, Qt::black);
     painter.fillRect(100, 5, 301, 1, Qt::white);
     painter.end();
+    QTest::newRow("a one-pixel channel") << channel << "shrinks away";
+    QImage neck = GridPage();
+    neck.setPixel(212, 5, qRgb(255, 255, 255));
+    neck.setPixel(213, 5, qRgb(255, 255, 255));
+    neck.setPixel(214, 5, qRgb(255, 255, 255));
+    neck.setPixel(215, 5, qRgb(255, 255, 255));
+    QTest::newRow("two cells joined by a one-pixel neck") << neck << "splits in two";
+}
+
+void TestPages::stretchFaultsAreFound() {
+    QFETCH(QImage, page);
+    QFETCH(QString, problem);
     QCOMPARE(TPageCheck::CheckPicture(page), QStringList());
     const QString shrunk = Joined(TPageCheck::CheckStretch(page, Stretched(page, {500, 375})));
-    QVERIFY2(shrunk.contains("shrinks away"), qPrintable(shrunk));
+    QVERIFY2(shrunk.contains(problem), qPrintable(shrunk));
     QCOMPARE(TPageCheck::CheckStretch(page, Stretched(page, {800, 600})), QStringList());
+}
+
+void TestPages::stretchThatOpensAnOutlineIsFound() {
+    // A stretch that blends or drops pixels can open a line; the check sees
+    // the two cells either side of it become one.
+    const QImage page = GridPage();
+    QImage opened = page.copy();
+    QPainter(&opened).fillRect(212, 100, 4, 20, Qt::white);
+    const QString found = Joined(TPageCheck::CheckStretch(page, opened));
+    QVERIFY2(found.contains("run into one"), qPrintable(found));
 }
 
 PLATFORM_TEST_MAIN(TestPages)

@@ -4,7 +4,6 @@
 // OUTPUT/contact-sheet.png, and checks every page. A page that fails a check
 // is reported and not written, so a committed page is never replaced by a
 // broken one. Exit status 1 when any page failed.
-#include "BlackOnWhite.h"
 #include "PagePalette.h"
 #include "TContactSheet.h"
 #include "TPageCheck.h"
@@ -31,8 +30,7 @@ QStringList CheckAll(const QByteArray& gif, const QSize& size, QImage& decoded) 
     if (decoded.size() != size) return problems << QStringLiteral("the GIF does not decode");
     problems += TPageCheck::CheckPicture(decoded);
     for (const QSize& to : StretchSizes)
-        problems += TPageCheck::CheckStretch(decoded,
-                                             StretchBlackOnWhite(decoded, to.width(), to.height()));
+        problems += TPageCheck::CheckStretchTo(decoded, to);
     return problems;
 }
 
@@ -89,6 +87,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir source(args[0]), output(args[1]);
+    if (!source.exists() || !QDir().mkpath(output.path())) {
+        std::fprintf(stderr, "pagegen: no source folder %s or cannot make %s\n",
+                     qPrintable(source.path()), qPrintable(output.path()));
+        return 2;
+    }
     TContactSheet sheet(PagePalette::PageCount);
     bool ok = true;
     for (int n = 1; n <= PagePalette::PageCount; ++n)
