@@ -27,12 +27,34 @@ QTransform Linear(const QTransform& t) {
     return QTransform(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0);
 }
 
-void Recolour(QImage& image, const TMovieColor& color) {
-    for (int y = 0; y < image.height(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            line[x] = color.Apply(line[x]);
+// Fixed point: 16 fraction bits for the factors, offsets scaled by each pixel's alpha.
+void RecolourInto(const QImage& from, QImage& to, const TMovieColor& color) {
+    int mul[3], add[3];
+    for (int i = 0; i < 3; ++i) {
+        mul[i] = int(std::lround(color.Mul[i] * 65536));
+        add[i] = int(std::lround(color.Add[i] * 257));
     }
+    for (int y = 0; y < from.height(); ++y) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(from.constScanLine(y));
+        QRgb* out = reinterpret_cast<QRgb*>(to.scanLine(y));
+        for (int x = 0; x < from.width(); ++x) {
+            const QRgb p = in[x];
+            const int a = int(p >> 24);
+            if (a == 0) {
+                out[x] = 0;
+                continue;
+            }
+            const int c[3] = {int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)};
+            int o[3];
+            for (int i = 0; i < 3; ++i)
+                o[i] = std::clamp((c[i] * mul[i] + add[i] * a + 32768) >> 16, 0, a);
+            out[x] = (QRgb(a) << 24) | (QRgb(o[0]) << 16) | (QRgb(o[1]) << 8) | QRgb(o[2]);
+        }
+    }
+}
+
+void Recolour(QImage& image, const TMovieColor& color) {
+    RecolourInto(image, image, color);
 }
 
 } // namespace
@@ -46,6 +68,7 @@ void TMovieRasters::SetArt(const TMovieArt* art) {
 
 void TMovieRasters::Clear() {
     FCache.clear();
+    FScratchKey.clear();
 }
 
 QRectF TMovieRasters::LocalBounds(const TMovieSymbol& s) {
@@ -93,7 +116,7 @@ double TMovieRasters::LadderScale(const TMovieSymbol& s, const QTransform& d) {
     const double a = d.m11(), b = d.m12(), c = d.m21(), e = d.m22();
     const double sum = a * a + b * b + c * c + e * e, det = a * e - b * c;
     const double sigma = std::sqrt((sum + std::sqrt(std::max(0.0, sum * sum - 4 * det * det))) / 2);
-    double scale = std::pow(2.0, std::ceil(2 * std::log2(std::max(sigma, 1e-6))) / 2);
+    double scale = std::pow(2.0, std::ceil(std::log2(std::max(sigma, 1e-6))));
     const QRectF b0 = LocalBounds(s);
     const double side = std::max(b0.width(), b0.height());
     if (side * scale > MaxLadderSide) scale = MaxLadderSide / side;
@@ -119,13 +142,15 @@ const QImage* TMovieRasters::Ladder(const TMovieSymbol& s, const QString& text,
                                QTransform::fromScale(scale, scale) *
                                QTransform::fromTranslate(1, 1);
     if (color.IsIdentity()) return Make(key, s, text, size, toImage, color);
+    // A colour that changes from frame to frame: one scratch raster, not the cache.
+    if (key == FScratchKey) return &FScratch;
     const QImage* plain = Ladder(s, text, device, TMovieColor());
     if (!plain) return nullptr;
-    auto image = std::make_unique<QImage>(plain->copy());
-    Recolour(*image, color);
-    const int cost = int(std::max<qsizetype>(1, image->sizeInBytes() / 1024));
-    FCache.insert(key, image.release(), cost);
-    return FCache.object(key);
+    if (FScratch.size() != plain->size())
+        FScratch = QImage(plain->size(), QImage::Format_ARGB32_Premultiplied);
+    RecolourInto(*plain, FScratch, color);
+    FScratchKey = key;
+    return &FScratch;
 }
 
 const QImage* TMovieRasters::Make(const QByteArray& key, const TMovieSymbol& s, const QString& text,

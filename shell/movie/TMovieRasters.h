@@ -15,7 +15,7 @@ class TMovieSymbol;
 // The rasters of artwork pieces, made on first use and kept (least recently used
 // dropped past the budget). A piece at rest is drawn exactly for its size and turn and
 // blitted without resampling; a piece whose size or turn is changing is drawn from a
-// raster at the next step of a ladder of scales (powers of the square root of two),
+// raster at the next step of a ladder of scales (powers of two),
 // resampled, so a tween does not render vector art on every frame.
 class TMovieRasters {
 public:
@@ -56,5 +56,7 @@ private:
 
     const TMovieArt* FArt = nullptr;
     QCache<QByteArray, QImage> FCache;
+    QByteArray FScratchKey;
+    QImage FScratch;
     int FMade = 0;
 };

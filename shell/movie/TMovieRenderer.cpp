@@ -6,6 +6,23 @@
 #include <QHash>
 #include <QPainter>
 
+namespace {
+
+// Whether the next frame of the parent's timeline scales or turns this instance.
+bool WillTurn(const TMovieInstance& inst) {
+    const TMovieInstance* parent = inst.Parent;
+    if (!inst.Layer || !parent || parent->Symbol->Type != TMovieSymbol::Clip || !parent->Playing)
+        return false;
+    const TMovieTimeline& t = parent->Symbol->Timeline;
+    const int next = parent->Frame < t.Frames ? parent->Frame + 1 : 1;
+    if (!inst.Layer->Covers(next)) return false;
+    const TMovieProps p = inst.Layer->Evaluate(next);
+    return p.ScaleX != inst.Props.ScaleX || p.ScaleY != inst.Props.ScaleY ||
+           p.Rotation != inst.Props.Rotation;
+}
+
+} // namespace
+
 void TMovieRenderer::SetDocument(const TMovieDocument* document) {
     FDoc = document;
     FBackground = document ? document->Background : QColor(Qt::white);
@@ -46,6 +63,7 @@ void TMovieRenderer::Collect(const TMovieInstance& inst, const QTransform& paren
         item.Alpha = std::min(a, 1.0);
         item.Color = c;
         item.Text = inst.Text;
+        item.Turning = WillTurn(inst);
         out.push_back(std::move(item));
         return;
     }
@@ -56,8 +74,9 @@ void TMovieRenderer::Collect(const TMovieInstance& inst, const QTransform& paren
 void TMovieRenderer::Place(TItem& item, const TItem* before) {
     const QTransform& d = item.Device;
     const bool turned =
-        before && (before->Device.m11() != d.m11() || before->Device.m12() != d.m12() ||
-                   before->Device.m21() != d.m21() || before->Device.m22() != d.m22());
+        (!before && item.Turning) ||
+        (before && (before->Device.m11() != d.m11() || before->Device.m12() != d.m12() ||
+                    before->Device.m21() != d.m21() || before->Device.m22() != d.m22()));
     item.Moving = !TMovieRasters::FitsExact(*item.Symbol, d);
     if (turned && !item.Moving) {
         QByteArray key(reinterpret_cast<const char*>(&item.Symbol), sizeof item.Symbol);
