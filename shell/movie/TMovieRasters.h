@@ -22,6 +22,7 @@ public:
     static constexpr int BudgetKiB = 256 * 1024;
     static constexpr int MaxExactSide = 4096;
     static constexpr int MaxLadderSide = 1536;
+    static constexpr int MaxColouredLadderSide = 1024;
 
     TMovieRasters();
     void SetArt(const TMovieArt* art);
@@ -31,7 +32,8 @@ public:
     // False when the piece is too large to be drawn exactly.
     static bool FitsExact(const TMovieSymbol& symbol, const QTransform& device);
     static QRect ExactRect(const TMovieSymbol& symbol, const QTransform& device);
-    static QTransform LadderTransform(const TMovieSymbol& symbol, const QTransform& device);
+    static QTransform LadderTransform(const TMovieSymbol& symbol, const QTransform& device,
+                                      const TMovieColor& color);
 
     // The image for ExactRect, drawn there unscaled.
     const QImage* Exact(const TMovieSymbol& symbol, const QString& text, const QTransform& device,
@@ -50,7 +52,9 @@ public:
 private:
     static QByteArray ExactKey(const TMovieSymbol& symbol, const QString& text,
                                const QTransform& device, const TMovieColor& color);
-    static double LadderScale(const TMovieSymbol& symbol, const QTransform& device);
+    static double LadderScale(const TMovieSymbol& symbol, const QTransform& device,
+                              const TMovieColor& color);
+    const QImage* PlainLadder(const TMovieSymbol& symbol, const QString& text, double scale);
     const QImage* Make(const QByteArray& key, const TMovieSymbol& symbol, const QString& text,
                        const QSize& size, const QTransform& toImage, const TMovieColor& color);
 

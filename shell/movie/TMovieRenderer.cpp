@@ -179,7 +179,7 @@ void TMovieRenderer::Draw(QPainter& painter, const TItem& item, const QRect& cli
     }
     if (const QImage* image = FRasters.Ladder(*item.Symbol, item.Text, item.Device, item.Color)) {
         painter.setClipRect(part);
-        painter.setTransform(TMovieRasters::LadderTransform(*item.Symbol, item.Device));
+        painter.setTransform(TMovieRasters::LadderTransform(*item.Symbol, item.Device, item.Color));
         painter.drawImage(0, 0, *image);
         painter.resetTransform();
         painter.setClipping(false);
