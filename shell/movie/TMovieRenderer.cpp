@@ -187,18 +187,35 @@ void TMovieRenderer::Draw(QPainter& painter, const TItem& item, const QRect& cli
 }
 
 // Rectangle by rectangle: a plain rectangle is the fast path of every blit.
+void TMovieRenderer::PaintRect(QPainter& painter, const QRect& r) {
+    painter.setClipping(false);
+    painter.setOpacity(1);
+    if (FBaseCount > 0)
+        painter.drawImage(r.topLeft(), FBase, r);
+    else
+        painter.fillRect(r, FBackground);
+    for (size_t i = FBaseCount; i < FItems.size(); ++i)
+        Draw(painter, FItems[i], r);
+}
+
+// Rectangle by rectangle: a plain rectangle is the fast path of every blit. Qt's raster
+// engine hands a blit of more than 95 rows to its thread pool; for the small repaints of a
+// panel at rest the hand-over costs more than the blit, so those are painted in bands.
 void TMovieRenderer::Paint(QPainter& painter, const QRegion& region) {
     BuildBase();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    qint64 area = 0;
+    for (const QRect& r : region)
+        area += qint64(r.width()) * r.height();
+    const bool banded = area * 4 < qint64(FSize.width()) * FSize.height();
     for (const QRect& r : region) {
-        painter.setClipping(false);
-        painter.setOpacity(1);
-        if (FBaseCount > 0)
-            painter.drawImage(r.topLeft(), FBase, r);
-        else
-            painter.fillRect(r, FBackground);
-        for (size_t i = FBaseCount; i < FItems.size(); ++i)
-            Draw(painter, FItems[i], r);
+        if (!banded) {
+            PaintRect(painter, r);
+            continue;
+        }
+        for (int y = r.top(); y <= r.bottom(); y += BandRows)
+            PaintRect(painter,
+                      QRect(r.left(), y, r.width(), std::min(BandRows, r.bottom() + 1 - y)));
     }
     painter.setOpacity(1);
 }

@@ -62,6 +62,8 @@ private:
     QRegion Compare(const std::vector<TItem>& now) const;
     int StillPrefix(const std::vector<TItem>& now) const;
     void Draw(QPainter& painter, const TItem& item, const QRect& clip);
+    void PaintRect(QPainter& painter, const QRect& rect);
+    static constexpr int BandRows = 64;
     void BuildBase();
 
     const TMovieDocument* FDoc = nullptr;
