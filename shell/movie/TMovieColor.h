@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QRgb>
 #include <algorithm>
 
 // A colour transform: every channel becomes channel * Mul + Add (Add in 0..255 units).
@@ -41,16 +40,6 @@ public:
             r.Add[i] = a.Add[i] + (b.Add[i] - a.Add[i]) * t;
         }
         return r;
-    }
-    // Works on premultiplied pixels: the offset is scaled by the pixel's own alpha.
-    QRgb Apply(QRgb p) const {
-        const int a = qAlpha(p);
-        if (a == 0) return p;
-        const int c[3] = {qRed(p), qGreen(p), qBlue(p)};
-        int o[3];
-        for (int i = 0; i < 3; ++i)
-            o[i] = std::clamp(int(c[i] * Mul[i] + Add[i] * a / 255.0 + 0.5), 0, a);
-        return qRgba(o[0], o[1], o[2], a);
     }
     bool operator==(const TMovieColor& o) const {
         return std::equal(Mul, Mul + 3, o.Mul) && std::equal(Add, Add + 3, o.Add);

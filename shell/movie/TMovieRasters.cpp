@@ -27,12 +27,35 @@ QTransform Linear(const QTransform& t) {
     return QTransform(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0);
 }
 
-void Recolour(QImage& image, const TMovieColor& color) {
-    for (int y = 0; y < image.height(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            line[x] = color.Apply(line[x]);
+// Fixed point: 16 fraction bits for the factors, offsets scaled by each pixel's alpha.
+void RecolourInto(const QImage& from, QImage& to, const TMovieColor& color) {
+    int mul[3], add[3];
+    for (int i = 0; i < 3; ++i) {
+        mul[i] = int(std::lround(color.Mul[i] * 65536));
+        add[i] = int(std::lround(color.Add[i] * 257));
     }
+    const int w = from.width(), h = from.height();
+    for (int y = 0; y < h; ++y) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(from.constScanLine(y));
+        QRgb* out = reinterpret_cast<QRgb*>(to.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const QRgb p = in[x];
+            const int a = int(p >> 24);
+            if (a == 0) {
+                out[x] = 0;
+                continue;
+            }
+            const int c[3] = {int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)};
+            int o[3];
+            for (int i = 0; i < 3; ++i)
+                o[i] = std::clamp((c[i] * mul[i] + add[i] * a + 32768) >> 16, 0, a);
+            out[x] = (QRgb(a) << 24) | (QRgb(o[0]) << 16) | (QRgb(o[1]) << 8) | QRgb(o[2]);
+        }
+    }
+}
+
+void Recolour(QImage& image, const TMovieColor& color) {
+    RecolourInto(image, image, color);
 }
 
 } // namespace
@@ -46,6 +69,7 @@ void TMovieRasters::SetArt(const TMovieArt* art) {
 
 void TMovieRasters::Clear() {
     FCache.clear();
+    FScratchKey.clear();
 }
 
 QRectF TMovieRasters::LocalBounds(const TMovieSymbol& s) {
@@ -89,43 +113,54 @@ const QImage* TMovieRasters::Exact(const TMovieSymbol& s, const QString& text,
                 Linear(device) * QTransform::fromTranslate(-o.x(), -o.y()), color);
 }
 
-double TMovieRasters::LadderScale(const TMovieSymbol& s, const QTransform& d) {
+// Recolouring costs by the pixel on every frame the colour changes: coloured rungs are smaller.
+double TMovieRasters::LadderScale(const TMovieSymbol& s, const QTransform& d,
+                                  const TMovieColor& color) {
     const double a = d.m11(), b = d.m12(), c = d.m21(), e = d.m22();
     const double sum = a * a + b * b + c * c + e * e, det = a * e - b * c;
     const double sigma = std::sqrt((sum + std::sqrt(std::max(0.0, sum * sum - 4 * det * det))) / 2);
-    double scale = std::pow(2.0, std::ceil(2 * std::log2(std::max(sigma, 1e-6))) / 2);
+    double scale = std::pow(2.0, std::ceil(std::log2(std::max(sigma, 1e-6))));
     const QRectF b0 = LocalBounds(s);
     const double side = std::max(b0.width(), b0.height());
-    if (side * scale > MaxLadderSide) scale = MaxLadderSide / side;
+    const int cap = color.IsIdentity() ? MaxLadderSide : MaxColouredLadderSide;
+    if (side * scale > cap) scale = cap / side;
     return std::max(scale, 1e-3);
 }
 
-QTransform TMovieRasters::LadderTransform(const TMovieSymbol& s, const QTransform& device) {
-    const double scale = LadderScale(s, device);
+QTransform TMovieRasters::LadderTransform(const TMovieSymbol& s, const QTransform& device,
+                                          const TMovieColor& color) {
+    const double scale = LadderScale(s, device, color);
     const QRectF b = LocalBounds(s);
     return QTransform::fromTranslate(-1, -1) * QTransform::fromScale(1 / scale, 1 / scale) *
            QTransform::fromTranslate(b.left(), b.top()) * device;
 }
 
-// A changing colour recolours the cached plain raster instead of drawing the art again.
-const QImage* TMovieRasters::Ladder(const TMovieSymbol& s, const QString& text,
-                                    const QTransform& device, const TMovieColor& color) {
-    const double scale = LadderScale(s, device);
-    const QByteArray key = Key('L', s, text, &scale, 1, color);
+const QImage* TMovieRasters::PlainLadder(const TMovieSymbol& s, const QString& text, double scale) {
+    const QByteArray key = Key('L', s, text, &scale, 1, TMovieColor());
     if (const QImage* hit = FCache.object(key)) return hit;
     const QRectF b = LocalBounds(s);
     const QSize size(int(std::ceil(b.width() * scale)) + 2, int(std::ceil(b.height() * scale)) + 2);
     const QTransform toImage = QTransform::fromTranslate(-b.left(), -b.top()) *
                                QTransform::fromScale(scale, scale) *
                                QTransform::fromTranslate(1, 1);
-    if (color.IsIdentity()) return Make(key, s, text, size, toImage, color);
-    const QImage* plain = Ladder(s, text, device, TMovieColor());
+    return Make(key, s, text, size, toImage, TMovieColor());
+}
+
+// A changing colour recolours the cached plain raster into one scratch raster (not the
+// cache) instead of drawing the art again.
+const QImage* TMovieRasters::Ladder(const TMovieSymbol& s, const QString& text,
+                                    const QTransform& device, const TMovieColor& color) {
+    const double scale = LadderScale(s, device, color);
+    if (color.IsIdentity()) return PlainLadder(s, text, scale);
+    const QByteArray key = Key('L', s, text, &scale, 1, color);
+    if (key == FScratchKey) return &FScratch;
+    const QImage* plain = PlainLadder(s, text, scale);
     if (!plain) return nullptr;
-    auto image = std::make_unique<QImage>(plain->copy());
-    Recolour(*image, color);
-    const int cost = int(std::max<qsizetype>(1, image->sizeInBytes() / 1024));
-    FCache.insert(key, image.release(), cost);
-    return FCache.object(key);
+    if (FScratch.size() != plain->size())
+        FScratch = QImage(plain->size(), QImage::Format_ARGB32_Premultiplied);
+    RecolourInto(*plain, FScratch, color);
+    FScratchKey = key;
+    return &FScratch;
 }
 
 const QImage* TMovieRasters::Make(const QByteArray& key, const TMovieSymbol& s, const QString& text,

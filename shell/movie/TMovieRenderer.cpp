@@ -6,6 +6,23 @@
 #include <QHash>
 #include <QPainter>
 
+namespace {
+
+// Whether the next frame of the parent's timeline scales or turns this instance.
+bool WillTurn(const TMovieInstance& inst) {
+    const TMovieInstance* parent = inst.Parent;
+    if (!inst.Layer || !parent || parent->Symbol->Type != TMovieSymbol::Clip || !parent->Playing)
+        return false;
+    const TMovieTimeline& t = parent->Symbol->Timeline;
+    const int next = parent->Frame < t.Frames ? parent->Frame + 1 : 1;
+    if (!inst.Layer->Covers(next)) return false;
+    const TMovieProps p = inst.Layer->Evaluate(next);
+    return p.ScaleX != inst.Props.ScaleX || p.ScaleY != inst.Props.ScaleY ||
+           p.Rotation != inst.Props.Rotation;
+}
+
+} // namespace
+
 void TMovieRenderer::SetDocument(const TMovieDocument* document) {
     FDoc = document;
     FBackground = document ? document->Background : QColor(Qt::white);
@@ -46,6 +63,7 @@ void TMovieRenderer::Collect(const TMovieInstance& inst, const QTransform& paren
         item.Alpha = std::min(a, 1.0);
         item.Color = c;
         item.Text = inst.Text;
+        item.Turning = WillTurn(inst);
         out.push_back(std::move(item));
         return;
     }
@@ -56,8 +74,9 @@ void TMovieRenderer::Collect(const TMovieInstance& inst, const QTransform& paren
 void TMovieRenderer::Place(TItem& item, const TItem* before) {
     const QTransform& d = item.Device;
     const bool turned =
-        before && (before->Device.m11() != d.m11() || before->Device.m12() != d.m12() ||
-                   before->Device.m21() != d.m21() || before->Device.m22() != d.m22());
+        (!before && item.Turning) ||
+        (before && (before->Device.m11() != d.m11() || before->Device.m12() != d.m12() ||
+                    before->Device.m21() != d.m21() || before->Device.m22() != d.m22()));
     item.Moving = !TMovieRasters::FitsExact(*item.Symbol, d);
     if (turned && !item.Moving) {
         QByteArray key(reinterpret_cast<const char*>(&item.Symbol), sizeof item.Symbol);
@@ -160,7 +179,7 @@ void TMovieRenderer::Draw(QPainter& painter, const TItem& item, const QRect& cli
     }
     if (const QImage* image = FRasters.Ladder(*item.Symbol, item.Text, item.Device, item.Color)) {
         painter.setClipRect(part);
-        painter.setTransform(TMovieRasters::LadderTransform(*item.Symbol, item.Device));
+        painter.setTransform(TMovieRasters::LadderTransform(*item.Symbol, item.Device, item.Color));
         painter.drawImage(0, 0, *image);
         painter.resetTransform();
         painter.setClipping(false);
@@ -168,18 +187,35 @@ void TMovieRenderer::Draw(QPainter& painter, const TItem& item, const QRect& cli
 }
 
 // Rectangle by rectangle: a plain rectangle is the fast path of every blit.
+void TMovieRenderer::PaintRect(QPainter& painter, const QRect& r) {
+    painter.setClipping(false);
+    painter.setOpacity(1);
+    if (FBaseCount > 0)
+        painter.drawImage(r.topLeft(), FBase, r);
+    else
+        painter.fillRect(r, FBackground);
+    for (size_t i = FBaseCount; i < FItems.size(); ++i)
+        Draw(painter, FItems[i], r);
+}
+
+// Rectangle by rectangle: a plain rectangle is the fast path of every blit. Qt's raster
+// engine hands a blit of more than 95 rows to its thread pool; for the small repaints of a
+// panel at rest the hand-over costs more than the blit, so those are painted in bands.
 void TMovieRenderer::Paint(QPainter& painter, const QRegion& region) {
     BuildBase();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    qint64 area = 0;
+    for (const QRect& r : region)
+        area += qint64(r.width()) * r.height();
+    const bool banded = area * 4 < qint64(FSize.width()) * FSize.height();
     for (const QRect& r : region) {
-        painter.setClipping(false);
-        painter.setOpacity(1);
-        if (FBaseCount > 0)
-            painter.drawImage(r.topLeft(), FBase, r);
-        else
-            painter.fillRect(r, FBackground);
-        for (size_t i = FBaseCount; i < FItems.size(); ++i)
-            Draw(painter, FItems[i], r);
+        if (!banded) {
+            PaintRect(painter, r);
+            continue;
+        }
+        for (int y = r.top(); y <= r.bottom(); y += BandRows)
+            PaintRect(painter,
+                      QRect(r.left(), y, r.width(), std::min(BandRows, r.bottom() + 1 - y)));
     }
     painter.setOpacity(1);
 }

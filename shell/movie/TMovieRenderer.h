@@ -47,9 +47,10 @@ private:
         double Alpha = 1;
         TMovieColor Color;
         QString Text;
-        bool Moving = false; // its size or turn is new: drawn resampled from the ladder
-        QRect Rect;          // where it paints, within the widget
-        QPoint At;           // top left of an exact raster (may lie outside the widget)
+        bool Moving = false;  // its size or turn is new: drawn resampled from the ladder
+        bool Turning = false; // its own layer scales or turns it on the next frame
+        QRect Rect;           // where it paints, within the widget
+        QPoint At;            // top left of an exact raster (may lie outside the widget)
         bool SameLook(const TItem& o) const {
             return Symbol == o.Symbol && Device == o.Device && Alpha == o.Alpha &&
                    Color == o.Color && Text == o.Text && Moving == o.Moving;
@@ -61,6 +62,8 @@ private:
     QRegion Compare(const std::vector<TItem>& now) const;
     int StillPrefix(const std::vector<TItem>& now) const;
     void Draw(QPainter& painter, const TItem& item, const QRect& clip);
+    void PaintRect(QPainter& painter, const QRect& rect);
+    static constexpr int BandRows = 64;
     void BuildBase();
 
     const TMovieDocument* FDoc = nullptr;

@@ -455,6 +455,26 @@ private slots:
         QCOMPARE(w->RastersMade(), made);
     }
 
+    // Frames where nothing changes are slept through, yet what follows them keeps its time.
+    void clockSleepsThroughQuietFrames() {
+        QFile f(Dir.filePath("quiet.json"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(J("{'stage':[100,100],'symbols':{'t':{'text':{'text':'x'}}},"
+                  "'timeline':{'frames':20,'layers':[{'symbol':'t'}],'actions':{'20':[['stop'],['"
+                  "fscommand','end']]}}}"));
+        f.close();
+        TShockwaveFlash w;
+        QSignalSpy spy(&w, &TShockwaveFlash::FSCommand);
+        w.SetMovie(f.fileName());
+        QElapsedTimer t;
+        t.start();
+        w.Play();
+        QVERIFY(spy.wait(3000));
+        QVERIFY2(t.elapsed() >= 700 && t.elapsed() < 2000,
+                 qPrintable(QString::number(t.elapsed())));
+        QCOMPARE(w.CurrentFrame(), 20);
+    }
+
     void clockRunsAtTheMovieRate() {
         TShockwaveFlash w;
         w.SetMovie(Fixture());
