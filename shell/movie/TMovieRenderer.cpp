@@ -127,7 +127,7 @@ QRegion TMovieRenderer::Compare(const std::vector<TItem>& now) const {
 
 // Few rectangles, each painted a little larger, cost less than many exact ones: every
 // rectangle of a repaint has its price in Qt and in the blits. Two merge when their
-// union is not much more than the two together; overlapping ones always do.
+// union adds at most MergeSlack pixels to the two; overlapping ones always do.
 QRegion TMovieRenderer::Simplify(std::vector<QRect> rects) {
     auto area = [](const QRect& r) { return qint64(r.width()) * r.height(); };
     std::erase_if(rects, [](const QRect& r) { return r.isEmpty(); });
@@ -137,7 +137,7 @@ QRegion TMovieRenderer::Simplify(std::vector<QRect> rects) {
             for (size_t j = i + 1; j < rects.size(); ++j) {
                 const QRect u = rects[i] | rects[j];
                 if (!rects[i].intersects(rects[j]) &&
-                    area(u) > (area(rects[i]) + area(rects[j])) * 3 / 2 + MergeSlack)
+                    area(u) > area(rects[i]) + area(rects[j]) + MergeSlack)
                     continue;
                 rects[i] = u;
                 rects[j] = rects.back();
