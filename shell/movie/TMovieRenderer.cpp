@@ -104,25 +104,52 @@ QRegion TMovieRenderer::Compare(const std::vector<TItem>& now) const {
     before.reserve(int(FItems.size()));
     for (int i = 0; i < int(FItems.size()); ++i)
         before.insert(FItems[i].Serial, i);
-    QRegion dirty;
+    std::vector<QRect> dirty;
+    std::vector<bool> seen(FItems.size(), false);
     int lastIndex = -1;
-    QHash<quint64, bool> seen;
     for (const TItem& item : now) {
         auto it = before.constFind(item.Serial);
         if (it == before.constEnd()) {
-            dirty += item.Rect;
+            dirty.push_back(item.Rect);
             continue;
         }
         const TItem& old = FItems[*it];
-        seen.insert(item.Serial, true);
+        seen[*it] = true;
         // A piece that changed its place in the stacking order repaints where it lies.
         if (!old.SameLook(item) || old.Rect != item.Rect || *it < lastIndex)
-            dirty += old.Rect, dirty += item.Rect;
+            dirty.push_back(old.Rect), dirty.push_back(item.Rect);
         lastIndex = std::max(lastIndex, *it);
     }
-    for (const TItem& old : FItems)
-        if (!seen.contains(old.Serial)) dirty += old.Rect;
-    return dirty;
+    for (size_t i = 0; i < FItems.size(); ++i)
+        if (!seen[i]) dirty.push_back(FItems[i].Rect);
+    return Simplify(dirty);
+}
+
+// Few rectangles, each painted a little larger, cost less than many exact ones: every
+// rectangle of a repaint has its price in Qt and in the blits. Two merge when their
+// union adds at most MergeSlack pixels to the two; overlapping ones always do.
+QRegion TMovieRenderer::Simplify(std::vector<QRect> rects) {
+    auto area = [](const QRect& r) { return qint64(r.width()) * r.height(); };
+    std::erase_if(rects, [](const QRect& r) { return r.isEmpty(); });
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < rects.size(); ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                const QRect u = rects[i] | rects[j];
+                if (!rects[i].intersects(rects[j]) &&
+                    area(u) > area(rects[i]) + area(rects[j]) + MergeSlack)
+                    continue;
+                rects[i] = u;
+                rects[j] = rects.back();
+                rects.pop_back();
+                merged = true;
+                --j;
+            }
+    }
+    QRegion region;
+    for (const QRect& r : rects)
+        region += r;
+    return region;
 }
 
 // Leading items that are the same as on the last frame.

@@ -60,6 +60,8 @@ private:
                  const TMovieColor& color, std::vector<TItem>& out) const;
     void Place(TItem& item, const TItem* before);
     QRegion Compare(const std::vector<TItem>& now) const;
+    static QRegion Simplify(std::vector<QRect> rects);
+    static constexpr qint64 MergeSlack = 64 * 64;
     int StillPrefix(const std::vector<TItem>& now) const;
     void Draw(QPainter& painter, const TItem& item, const QRect& clip);
     void PaintRect(QPainter& painter, const QRect& rect);
