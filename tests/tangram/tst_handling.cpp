@@ -475,8 +475,8 @@ void TstHandling::slopeKey() {
 }
 
 // The shipped figures, when the program carries them: every piece dropped on
-// its own part completes each figure in resource order, except where parts
-// overlap (figures 84 and 129); in figure 86 the order matters.
+// its own part completes each figure in resource order. (The figure book is
+// sound throughout; tests/figures tries the other orders.)
 void TstHandling::shippedFigures() {
     if (TResourceStream::Find("TANGRAM_TAN", "TAN").isEmpty())
         QSKIP("the figures resource is not linked into this build");
@@ -492,24 +492,9 @@ void TstHandling::shippedFigures() {
             rig.Drop();
             if (b.Selected != -1) break;
         }
-        const bool unsolvable = f + 1 == 84 || f + 1 == 129;
-        QVERIFY2((rig.Solved == 1) != unsolvable,
-                 qPrintable(QStringLiteral("figure %1").arg(f + 1)));
+        QVERIFY2(rig.Solved == 1, qPrintable(QStringLiteral("figure %1").arg(f + 1)));
         if (b.Selected != -1) rig.PutBack();
     }
-    if (b.FigureCount < 86) return;
-    // Figure 86: piece 2 is refused once piece 5 lies there; 5 over 2 completes.
-    b.FigureIndex = 85;
-    b.SetupFigure();
-    rig.Carry(4), rig.Drop();
-    rig.Carry(1), rig.Drop();
-    QCOMPARE(b.Selected, 1);
-    rig.PutBack();
-    b.ResetPieces();
-    rig.Solved = 0;
-    for (int i : {1, 4, 0, 2, 3, 5, 6})
-        rig.Carry(i), rig.Drop();
-    QCOMPARE(rig.Solved, 1);
 }
 
 PLATFORM_TEST_MAIN(TstHandling)
