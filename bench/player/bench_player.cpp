@@ -81,10 +81,14 @@ void Steady(benchmark::State& state, const TMovieCase& movie, int warm) {
     for (int i = 0; i < warm; ++i)
         stage.Step();
     qint64 area = 0;
+    const int made = stage.Renderer.Rasters().Made();
     for (auto _ : state)
         area += stage.Step();
     state.counters["painted_px"] =
         benchmark::Counter(double(area), benchmark::Counter::kAvgIterations);
+    // Rasters made while measuring (none once every loop has come round) and the cache size.
+    state.counters["made"] = stage.Renderer.Rasters().Made() - made;
+    state.counters["cache_MiB"] = stage.Renderer.Rasters().CostKiB() / 1024.0;
 }
 
 void Intro(benchmark::State& state, const TMovieCase& movie) {

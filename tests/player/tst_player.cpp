@@ -1,3 +1,6 @@
+#include "TMovieLoader.h"
+#include "TMoviePlayer.h"
+#include "TMovieRenderer.h"
 #include "TShockwaveFlash.h"
 #include "TSound.h"
 #include "TestMain.h"
@@ -7,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -441,6 +445,43 @@ private slots:
         shot = w->grab().toImage();
         QCOMPARE(shot.pixelColor(250, 150), QColor(0, 128, 0)); // down look tinted half black
         QTest::mouseRelease(w.get(), Qt::LeftButton, {}, QPoint(250, 150));
+    }
+
+    // Painting only what changed must give, frame after frame, the picture a full repaint
+    // gives: through tweens, paths, a clip that blinks, looks under the mouse and the still
+    // bottom composed into its base image.
+    void partialRepaintsMatchFullOnes() {
+        TMovieLoader loader;
+        auto doc = loader.Load(Fixture());
+        QVERIFY(doc);
+        TMoviePlayer player;
+        player.SetDocument(std::move(doc));
+        TMovieRenderer renderer;
+        renderer.SetDocument(player.Document());
+        renderer.SetSize({640, 480});
+        QImage partial(640, 480, QImage::Format_RGB32), full = partial;
+        player.Play();
+        int based = 0;
+        for (int f = 1; f <= 60; ++f) {
+            if (f == 32) player.MouseMove({500, 300}, false);
+            if (f == 36) player.PlayTarget("blinker");
+            if (f == 44) player.MousePress({500, 300});
+            if (f == 45) player.MouseRelease({500, 300});
+            if (f == 50) player.MouseMove({20, 20}, false);
+            const QRegion dirty = renderer.Update(player.Root());
+            {
+                QPainter p(&partial);
+                renderer.Paint(p, dirty);
+            }
+            {
+                QPainter p(&full);
+                renderer.Paint(p, QRect(0, 0, 640, 480));
+            }
+            QVERIFY2(partial == full, qPrintable(QString("frame %1").arg(f)));
+            based = std::max(based, renderer.BaseItems());
+            player.Step();
+        }
+        QVERIFY(based > 0); // the base image was in use
     }
 
     void atRestNothingIsRasterisedAgain() {
