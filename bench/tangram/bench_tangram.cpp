@@ -1,5 +1,6 @@
 // The fit test's cost: one CanDrop call, and solving every figure by dropping
 // each piece on its part in all 5040 orders through the board's own handler.
+#include "EPlatformError.h"
 #include "Puzzle.h"
 #include "TResourceStream.h"
 #include "TSystem.h"
@@ -23,16 +24,21 @@ QString FiguresName() {
 struct TBench {
     QWidget Panel;
     std::unique_ptr<TTangram> Board;
-    TBench() {
+    explicit TBench(benchmark::State& state) {
         Panel.resize(500, 375);
-        Board = std::make_unique<TTangram>(&Panel, FiguresName());
+        try {
+            Board = std::make_unique<TTangram>(&Panel, FiguresName());
+        } catch (const EPlatformError& e) {
+            state.SkipWithError(e.what());
+        }
     }
 };
 
 // Every other piece placed, the last one carried onto its part: all four
 // stages run and the answer is yes.
 void BM_CanDrop(benchmark::State& state) {
-    TBench bench;
+    TBench bench(state);
+    if (!bench.Board) return;
     TTangram& b = *bench.Board;
     const int carried = static_cast<int>(state.range(0));
     b.ShowSolution();
@@ -49,7 +55,8 @@ BENCHMARK(BM_CanDrop)->DenseRange(0, 6);
 
 // A refused drop: the square one unit beside its part, over placed pieces.
 void BM_CanDropRefused(benchmark::State& state) {
-    TBench bench;
+    TBench bench(state);
+    if (!bench.Board) return;
     TTangram& b = *bench.Board;
     b.ShowSolution();
     b.Selected = 6;
@@ -62,7 +69,8 @@ BENCHMARK(BM_CanDropRefused);
 // One iteration: every figure, every order of its pieces, each piece dropped
 // exactly on its part by a left press.
 void BM_SolveEveryFigureInAllOrders(benchmark::State& state) {
-    TBench bench;
+    TBench bench(state);
+    if (!bench.Board) return;
     TTangram& b = *bench.Board;
     int64_t solved = 0, drops = 0;
     for (auto _ : state) {
