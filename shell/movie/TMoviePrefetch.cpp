@@ -1,0 +1,42 @@
+#include "TMoviePrefetch.h"
+
+#include <QRunnable>
+
+TMoviePrefetch::TMoviePrefetch() : FCancelled(std::make_shared<std::atomic<bool>>(false)) {
+    FPool.setMaxThreadCount(2);
+}
+
+TMoviePrefetch::~TMoviePrefetch() {
+    Clear();
+}
+
+bool TMoviePrefetch::Submit(const TMovieRasterJob& job) {
+    const qint64 bytes = qint64(job.Size.width()) * job.Size.height() * 4;
+    if (!job.Valid() || job.GuiOnly || FJobs.contains(job.Key) || FBytes + bytes > BudgetBytes)
+        return false;
+    FBytes += bytes;
+    auto promise = std::make_shared<std::promise<QImage>>();
+    FJobs.insert(job.Key, promise->get_future().share());
+    std::shared_ptr<std::atomic<bool>> cancelled = FCancelled;
+    FPool.start(QRunnable::create([job, promise, cancelled] {
+        promise->set_value(cancelled->load() ? QImage() : job.Run());
+    }));
+    return true;
+}
+
+std::optional<QImage> TMoviePrefetch::Take(const QByteArray& key) {
+    auto it = FJobs.find(key);
+    if (it == FJobs.end()) return std::nullopt;
+    QImage image = it->get();
+    FJobs.erase(it);
+    return image;
+}
+
+void TMoviePrefetch::Clear() {
+    FCancelled->store(true);
+    FPool.clear();
+    FPool.waitForDone();
+    FJobs.clear();
+    FBytes = 0;
+    FCancelled = std::make_shared<std::atomic<bool>>(false);
+}
