@@ -16,10 +16,13 @@ bool TMoviePrefetch::Submit(const TMovieRasterJob& job) {
         return false;
     FBytes += bytes;
     auto promise = std::make_shared<std::promise<QImage>>();
-    FJobs.insert(job.Key, promise->get_future().share());
+    auto state = std::make_shared<std::atomic<int>>(Queued);
+    FJobs.insert(job.Key, {promise->get_future().share(), state});
     std::shared_ptr<std::atomic<bool>> cancelled = FCancelled;
-    FPool.start(QRunnable::create([job, promise, cancelled] {
-        promise->set_value(cancelled->load() ? QImage() : job.Run());
+    FPool.start(QRunnable::create([job, promise, state, cancelled] {
+        int queued = Queued;
+        const bool run = !cancelled->load() && state->compare_exchange_strong(queued, Running);
+        promise->set_value(run ? job.Run() : QImage());
     }));
     return true;
 }
@@ -27,9 +30,11 @@ bool TMoviePrefetch::Submit(const TMovieRasterJob& job) {
 std::optional<QImage> TMoviePrefetch::Take(const QByteArray& key) {
     auto it = FJobs.find(key);
     if (it == FJobs.end()) return std::nullopt;
-    QImage image = it->get();
+    const TPending pending = *it;
     FJobs.erase(it);
-    return image;
+    int queued = Queued;
+    if (pending.State->compare_exchange_strong(queued, Dropped)) return std::nullopt;
+    return pending.Image.get();
 }
 
 void TMoviePrefetch::Clear() {

@@ -23,14 +23,20 @@ public:
     // False when the job is known already or the budget is spent.
     bool Submit(const TMovieRasterJob& job);
     bool Has(const QByteArray& key) const { return FJobs.contains(key); }
-    // The raster, once drawn; nothing when it was never asked for.
+    // The raster, waiting while a worker draws it; nothing when it was never asked for or
+    // no worker has started on it yet (then the caller, who needs it now, draws it).
     std::optional<QImage> Take(const QByteArray& key);
     // Forgets every job; those running finish into nothing.
     void Clear();
 
 private:
     QThreadPool FPool;
-    QHash<QByteArray, std::shared_future<QImage>> FJobs;
+    struct TPending {
+        std::shared_future<QImage> Image;
+        std::shared_ptr<std::atomic<int>> State; // Queued, Running or Dropped
+    };
+    enum { Queued, Running, Dropped };
+    QHash<QByteArray, TPending> FJobs;
     std::shared_ptr<std::atomic<bool>> FCancelled;
     qint64 FBytes = 0;
 };
