@@ -16,6 +16,8 @@ namespace {
 constexpr int MaxCatchUp = 2;
 // A second at most between wake-ups, so a long quiet stretch still meets the clock.
 constexpr int MaxQuietSteps = 24;
+// Frames rehearsed ahead for their rasters: an intro and the first rounds of its loops.
+constexpr int PrefetchFrames = 200;
 
 void CollectPaths(const TMovieInstance& inst, const QString& path, QStringList& out) {
     for (const auto& c : inst.Children) {
@@ -54,7 +56,9 @@ void TShockwaveFlash::SetMovie(const QString& path) {
 
 void TShockwaveFlash::Play() {
     if (!FPlayer->Document()) return;
+    const bool first = !FPlayer->Started();
     FPlayer->Play();
+    if (first && FClockRunning) FRenderer->Prefetch(1, PrefetchFrames);
     StartClock();
     Changed();
 }
@@ -163,6 +167,8 @@ void TShockwaveFlash::paintEvent(QPaintEvent* event) {
 void TShockwaveFlash::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     FRenderer->SetSize(size());
+    if (FPlayer->Started() && FClockRunning)
+        FRenderer->Prefetch(int(FPlayer->Steps()) + 1, PrefetchFrames);
     FRenderer->Update(FPlayer->Root());
     update();
 }

@@ -2,8 +2,9 @@
 // frame and the painting of what changed, into an image as the widget would.
 //   Tween/<movie>  a frame while everything moves (caches warm)
 //   Rest/<movie>   a frame at rest (the root stopped, small loops running)
-//   Intro/<movie>  a whole intro from a cold cache, as the program plays it once;
-//                  max_ms is its slowest frame
+//   Intro/<movie>  a whole intro from a cold cache at the movie's pace, rasters drawn ahead
+//                  on worker threads as the program does; max_ms is its slowest frame
+//   IntroOneThread/<movie>  the same with every raster drawn on the GUI thread
 //   RestCpu/<movie> the real control in an event loop for VT_REST_SECONDS (default 5)
 //                  seconds after its intro: CPU time per wall time, in percent
 #include "TMovieLoader.h"
@@ -21,6 +22,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <ctime>
+#include <thread>
 
 namespace {
 
@@ -43,11 +45,14 @@ public:
         Cold();
         return true;
     }
-    void Cold() {
+    // From frame 1 with no raster made; `ahead` rehearses the movie as the control does
+    // when its clock runs, so that workers draw rasters ahead of the frames.
+    void Cold(bool ahead = false) {
         Player.Rewind();
         Renderer.SetDocument(Player.Document());
         Renderer.SetSize(Screen);
         Player.Play();
+        if (ahead) Renderer.Prefetch(1, 200);
         Paint();
     }
     // The pixels painted.
@@ -91,24 +96,31 @@ void Steady(benchmark::State& state, const TMovieCase& movie, int warm) {
     state.counters["cache_MiB"] = stage.Renderer.Rasters().CostKiB() / 1024.0;
 }
 
-void Intro(benchmark::State& state, const TMovieCase& movie) {
+// Frames at the movie's pace (the wait between them not counted): with `ahead`, rasters
+// are drawn ahead on worker threads as in the program; without, all on this thread.
+void Intro(benchmark::State& state, const TMovieCase& movie, bool ahead) {
     TStage stage;
     if (!stage.Load(movie.Path)) {
         state.SkipWithError("movie not loaded");
         return;
     }
+    using Clock = std::chrono::steady_clock;
+    const auto period = std::chrono::microseconds(1000000 / 24);
     double worst = 0, total = 0;
     int frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        stage.Cold();
+        stage.Cold(ahead);
         state.ResumeTiming();
+        auto due = Clock::now();
         for (int f = 1; f < movie.IntroFrames; ++f) {
-            const auto t0 = std::chrono::steady_clock::now();
+            state.PauseTiming();
+            due += period;
+            std::this_thread::sleep_until(due);
+            state.ResumeTiming();
+            const auto t0 = Clock::now();
             stage.Step();
-            const double ms =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                    .count();
+            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
             worst = std::max(worst, ms), total += ms, ++frames;
         }
     }
@@ -166,7 +178,10 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("Rest/" + name).c_str(), Steady, m, m.IntroFrames + 48)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("Intro/" + name).c_str(), Intro, m)
+        benchmark::RegisterBenchmark(("Intro/" + name).c_str(), Intro, m, true)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
+        benchmark::RegisterBenchmark(("IntroOneThread/" + name).c_str(), Intro, m, false)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);
         benchmark::RegisterBenchmark(("RestCpu/" + name).c_str(), RestCpu, m)

@@ -10,8 +10,11 @@ TMovieArt::TMovieArt() = default;
 TMovieArt::~TMovieArt() = default;
 
 bool TMovieArt::AddFile(const QString& name, const QByteArray& data) {
+    static quint64 serials = 0;
     TFile file;
     file.Data = data;
+    file.Serial = ++serials;
+    file.Fonts = data.contains("<text") || data.contains(":text");
     file.Renderer = std::make_unique<QSvgRenderer>(data);
     if (!file.Renderer->isValid()) return false;
     FFiles[name] = std::move(file);
@@ -35,12 +38,29 @@ QRectF TMovieArt::Bounds(const QString& file, const QString& id) const {
 }
 
 void TMovieArt::Render(QPainter& painter, const QString& file, const QString& id) const {
-    if (!Exists(file, id)) return;
-    QSvgRenderer& r = *FileOf(file)->Renderer;
+    if (Exists(file, id)) RenderWith(*FileOf(file)->Renderer, painter, id);
+}
+
+void TMovieArt::RenderWith(QSvgRenderer& r, QPainter& painter, const QString& id) {
     const QTransform saved = painter.transform();
     painter.setTransform(r.transformForElement(id) * saved);
     r.render(&painter, id, r.boundsOnElement(id));
     painter.setTransform(saved);
+}
+
+QByteArray TMovieArt::Data(const QString& file) const {
+    const TFile* f = FileOf(file);
+    return f ? f->Data : QByteArray();
+}
+
+quint64 TMovieArt::Serial(const QString& file) const {
+    const TFile* f = FileOf(file);
+    return f ? f->Serial : 0;
+}
+
+bool TMovieArt::UsesFonts(const QString& file) const {
+    const TFile* f = FileOf(file);
+    return !f || f->Fonts;
 }
 
 QPainterPath TMovieArt::PathOf(const QString& file, const QString& id) const {

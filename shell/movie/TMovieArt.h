@@ -32,9 +32,19 @@ public:
     // The outline of a <path> element in document space; empty when there is none.
     QPainterPath PathOf(const QString& file, const QString& id) const;
 
+    // The file's bytes and a number no other file of any movie has: worker threads read
+    // the file with renderers of their own.
+    QByteArray Data(const QString& file) const;
+    quint64 Serial(const QString& file) const;
+    // Whether drawing the file needs fonts (SVG text), which only the GUI thread may use.
+    bool UsesFonts(const QString& file) const;
+    static void RenderWith(QSvgRenderer& renderer, QPainter& painter, const QString& id);
+
 private:
     struct TFile {
         QByteArray Data;
+        quint64 Serial = 0;
+        bool Fonts = false;
         std::unique_ptr<QSvgRenderer> Renderer;
     };
     const TFile* FileOf(const QString& name) const;

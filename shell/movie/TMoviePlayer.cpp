@@ -8,12 +8,19 @@ TMoviePlayer::TMoviePlayer() = default;
 TMoviePlayer::~TMoviePlayer() = default;
 
 void TMoviePlayer::SetDocument(std::unique_ptr<TMovieDocument> document) {
+    Borrow(document.get());
+    FOwned = std::move(document);
+}
+
+void TMoviePlayer::Borrow(const TMovieDocument* document) {
     FHovered = FPressed = nullptr;
     FRoot.reset();
     FGraveyard.clear();
     FCommands.clear();
     FMasks.reset();
-    FDoc = std::move(document);
+    FOwned.reset();
+    FStep = 0;
+    FDoc = document;
     if (FDoc) FMasks = std::make_unique<TMovieHitMasks>(FDoc->Art);
 }
 
@@ -43,6 +50,7 @@ bool TMoviePlayer::Animating() const {
 
 void TMoviePlayer::Rewind() {
     FHovered = FPressed = nullptr;
+    FStep = 0;
     FRoot.reset();
     FGraveyard.clear();
     FCommands.clear();
@@ -182,7 +190,7 @@ void TMoviePlayer::RunAction(const TMovieAction& a, TMovieInstance* self) {
         t->Playing = op == u"gotoAndPlay";
         if (f != t->Frame) EnterFrame(*t, f);
     } else if (op == u"fscommand") {
-        if (FCommands.size() < MaxQueuedCommands)
+        if (!FSilent && FCommands.size() < MaxQueuedCommands)
             FCommands.emplace_back(a.Arg(0), a.Args.size() > 1 ? a.Arg(1) : a.Arg(0));
     } else if (op == u"setText") {
         if (TMovieInstance* t = Resolve(a.Arg(0), self); t && t->Symbol->Type == TMovieSymbol::Text)
@@ -193,6 +201,7 @@ void TMoviePlayer::RunAction(const TMovieAction& a, TMovieInstance* self) {
 }
 
 void TMoviePlayer::Sound(const TMovieAction& a) {
+    if (FSilent) return;
     TSound& sound = TSound::Instance();
     const int loops = a.Args.size() > 1 ? std::max(1, a.Arg(1).toInt()) : 1;
     if (a.Op == u"music") {

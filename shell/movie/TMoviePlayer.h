@@ -24,9 +24,14 @@ public:
 
     // nullptr unloads. Stops nothing that is sounding.
     void SetDocument(std::unique_ptr<TMovieDocument> document);
-    const TMovieDocument* Document() const { return FDoc.get(); }
+    // Plays a document someone else keeps (a rehearsal of the same movie).
+    void Borrow(const TMovieDocument* document);
+    // A silent player sounds nothing and sends no commands.
+    void SetSilent(bool silent) { FSilent = silent; }
+    const TMovieDocument* Document() const { return FDoc; }
     const TMovieInstance* Root() const { return FRoot.get(); }
     bool Started() const { return FRoot != nullptr; }
+    quint64 Steps() const { return FStep; } // frame steps since the first Play
     // Some timeline on the stage moves on at the next step (else the clock may rest).
     bool Animating() const;
     // Steps from now on that will change nothing on the stage and run no actions (at
@@ -77,7 +82,9 @@ private:
     static bool Animating(const TMovieInstance& inst);
     static int QuietSteps(const TMovieInstance& inst, int limit);
 
-    std::unique_ptr<TMovieDocument> FDoc;
+    std::unique_ptr<TMovieDocument> FOwned;
+    const TMovieDocument* FDoc = nullptr;
+    bool FSilent = false;
     std::unique_ptr<TMovieHitMasks> FMasks;
     std::unique_ptr<TMovieInstance> FRoot;
     std::vector<std::unique_ptr<TMovieInstance>> FGraveyard;

@@ -2,9 +2,7 @@
 
 #include "TMovieArt.h"
 #include "TMovieSymbol.h"
-#include "TMovieTextPainter.h"
 
-#include <QPainter>
 #include <cmath>
 
 namespace {
@@ -27,37 +25,6 @@ QTransform Linear(const QTransform& t) {
     return QTransform(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0);
 }
 
-// Fixed point: 16 fraction bits for the factors, offsets scaled by each pixel's alpha.
-void RecolourInto(const QImage& from, QImage& to, const TMovieColor& color) {
-    int mul[3], add[3];
-    for (int i = 0; i < 3; ++i) {
-        mul[i] = int(std::lround(color.Mul[i] * 65536));
-        add[i] = int(std::lround(color.Add[i] * 257));
-    }
-    const int w = from.width(), h = from.height();
-    for (int y = 0; y < h; ++y) {
-        const QRgb* in = reinterpret_cast<const QRgb*>(from.constScanLine(y));
-        QRgb* out = reinterpret_cast<QRgb*>(to.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const QRgb p = in[x];
-            const int a = int(p >> 24);
-            if (a == 0) {
-                out[x] = 0;
-                continue;
-            }
-            const int c[3] = {int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)};
-            int o[3];
-            for (int i = 0; i < 3; ++i)
-                o[i] = std::clamp((c[i] * mul[i] + add[i] * a + 32768) >> 16, 0, a);
-            out[x] = (QRgb(a) << 24) | (QRgb(o[0]) << 16) | (QRgb(o[1]) << 8) | QRgb(o[2]);
-        }
-    }
-}
-
-void Recolour(QImage& image, const TMovieColor& color) {
-    RecolourInto(image, image, color);
-}
-
 } // namespace
 
 TMovieRasters::TMovieRasters() : FCache(BudgetKiB) {}
@@ -68,6 +35,7 @@ void TMovieRasters::SetArt(const TMovieArt* art) {
 }
 
 void TMovieRasters::Clear() {
+    FPrefetch.Clear();
     FCache.clear();
     FScratchKey.clear();
 }
@@ -103,14 +71,37 @@ bool TMovieRasters::HasExact(const TMovieSymbol& s, const QString& text, const Q
     return FCache.contains(ExactKey(s, text, device, color));
 }
 
-const QImage* TMovieRasters::Exact(const TMovieSymbol& s, const QString& text,
-                                   const QTransform& device, const TMovieColor& color) {
-    const QByteArray key = ExactKey(s, text, device, color);
-    if (const QImage* hit = FCache.object(key)) return hit;
+TMovieRasterJob TMovieRasters::Job(const TMovieSymbol& s, const QString& text) const {
+    TMovieRasterJob job;
+    job.IsText = s.Type == TMovieSymbol::Text;
+    job.GuiOnly = job.IsText;
+    job.Style = s.TextStyle;
+    job.Text = text;
+    if (FArt && s.Type == TMovieSymbol::Art && FArt->Exists(s.File, s.Element)) {
+        job.Svg = FArt->Data(s.File);
+        job.SvgSerial = FArt->Serial(s.File);
+        job.Element = s.Element;
+        job.GuiOnly = FArt->UsesFonts(s.File);
+    }
+    return job;
+}
+
+TMovieRasterJob TMovieRasters::ExactJob(const TMovieSymbol& s, const QString& text,
+                                        const QTransform& device, const TMovieColor& color) const {
+    TMovieRasterJob job = Job(s, text);
+    job.Key = ExactKey(s, text, device, color);
     const QRect rect = ExactRect(s, device);
     const QPoint o = rect.topLeft() - QPoint(qRound(device.dx()), qRound(device.dy()));
-    return Make(key, s, text, rect.size(),
-                Linear(device) * QTransform::fromTranslate(-o.x(), -o.y()), color);
+    job.Size = rect.size();
+    job.ToImage = Linear(device) * QTransform::fromTranslate(-o.x(), -o.y());
+    job.Color = color;
+    return job;
+}
+
+const QImage* TMovieRasters::Exact(const TMovieSymbol& s, const QString& text,
+                                   const QTransform& device, const TMovieColor& color) {
+    if (const QImage* hit = FCache.object(ExactKey(s, text, device, color))) return hit;
+    return Make(ExactJob(s, text, device, color));
 }
 
 // Recolouring costs by the pixel on every frame the colour changes: coloured rungs are smaller.
@@ -135,15 +126,30 @@ QTransform TMovieRasters::LadderTransform(const TMovieSymbol& s, const QTransfor
            QTransform::fromTranslate(b.left(), b.top()) * device;
 }
 
-const QImage* TMovieRasters::PlainLadder(const TMovieSymbol& s, const QString& text, double scale) {
-    const QByteArray key = Key('L', s, text, &scale, 1, TMovieColor());
-    if (const QImage* hit = FCache.object(key)) return hit;
+TMovieRasterJob TMovieRasters::LadderJob(const TMovieSymbol& s, const QString& text,
+                                         double scale) const {
+    TMovieRasterJob job = Job(s, text);
+    job.Key = Key('L', s, text, &scale, 1, TMovieColor());
     const QRectF b = LocalBounds(s);
-    const QSize size(int(std::ceil(b.width() * scale)) + 2, int(std::ceil(b.height() * scale)) + 2);
-    const QTransform toImage = QTransform::fromTranslate(-b.left(), -b.top()) *
-                               QTransform::fromScale(scale, scale) *
-                               QTransform::fromTranslate(1, 1);
-    return Make(key, s, text, size, toImage, TMovieColor());
+    job.Size = QSize(int(std::ceil(b.width() * scale)) + 2, int(std::ceil(b.height() * scale)) + 2);
+    job.ToImage = QTransform::fromTranslate(-b.left(), -b.top()) *
+                  QTransform::fromScale(scale, scale) * QTransform::fromTranslate(1, 1);
+    return job;
+}
+
+const QImage* TMovieRasters::PlainLadder(const TMovieSymbol& s, const QString& text, double scale) {
+    if (const QImage* hit = FCache.object(Key('L', s, text, &scale, 1, TMovieColor()))) return hit;
+    return Make(LadderJob(s, text, scale));
+}
+
+void TMovieRasters::Prefetch(const TMovieSymbol& s, const QString& text, const QTransform& device,
+                             const TMovieColor& color, bool moving) {
+    if (moving) {
+        const TMovieRasterJob job = LadderJob(s, text, LadderScale(s, device, color));
+        if (!FCache.contains(job.Key)) FPrefetch.Submit(job);
+    } else if (FitsExact(s, device) && !FCache.contains(ExactKey(s, text, device, color))) {
+        FPrefetch.Submit(ExactJob(s, text, device, color));
+    }
 }
 
 // A changing colour recolours the cached plain raster into one scratch raster (not the
@@ -158,32 +164,22 @@ const QImage* TMovieRasters::Ladder(const TMovieSymbol& s, const QString& text,
     if (!plain) return nullptr;
     if (FScratch.size() != plain->size())
         FScratch = QImage(plain->size(), QImage::Format_ARGB32_Premultiplied);
-    RecolourInto(*plain, FScratch, color);
+    TMovieRasterJob::Recolour(*plain, FScratch, color);
     FScratchKey = key;
     return &FScratch;
 }
 
-const QImage* TMovieRasters::Make(const QByteArray& key, const TMovieSymbol& s, const QString& text,
-                                  const QSize& size, const QTransform& toImage,
-                                  const TMovieColor& color) {
+// A raster drawn ahead on a worker thread is taken (waiting if it is still being drawn);
+// anything else is drawn here and now.
+const QImage* TMovieRasters::Make(const TMovieRasterJob& job) {
+    const QSize& size = job.Size;
     if (size.isEmpty() || size.width() > MaxExactSide + 2 || size.height() > MaxExactSide + 2)
         return nullptr;
-    auto image = std::make_unique<QImage>(size, QImage::Format_ARGB32_Premultiplied);
+    std::optional<QImage> ahead = FPrefetch.Take(job.Key);
+    auto image = std::make_unique<QImage>(ahead && !ahead->isNull() ? *ahead : job.Run());
     if (image->isNull()) return nullptr;
-    image->fill(Qt::transparent);
-    {
-        QPainter p(image.get());
-        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
-                         QPainter::TextAntialiasing);
-        p.setTransform(toImage);
-        if (s.Type == TMovieSymbol::Text)
-            TMovieTextPainter::Draw(p, s.TextStyle, text);
-        else if (FArt)
-            FArt->Render(p, s.File, s.Element);
-    }
-    if (!color.IsIdentity()) Recolour(*image, color);
     ++FMade;
-    const int cost = std::max<qsizetype>(1, image->sizeInBytes() / 1024);
-    FCache.insert(key, image.release(), cost);
-    return FCache.object(key);
+    const int cost = int(std::max<qsizetype>(1, image->sizeInBytes() / 1024));
+    FCache.insert(job.Key, image.release(), cost);
+    return FCache.object(job.Key);
 }

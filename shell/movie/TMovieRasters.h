@@ -1,6 +1,8 @@
 #pragma once
 
 #include "TMovieColor.h"
+#include "TMoviePrefetch.h"
+#include "TMovieRasterJob.h"
 
 #include <QByteArray>
 #include <QCache>
@@ -46,6 +48,11 @@ public:
     bool HasExact(const TMovieSymbol& symbol, const QString& text, const QTransform& device,
                   const TMovieColor& color) const;
 
+    // Asks for the raster a piece will need (exact, or its rung when `moving`) to be drawn
+    // ahead on a worker thread.
+    void Prefetch(const TMovieSymbol& symbol, const QString& text, const QTransform& device,
+                  const TMovieColor& color, bool moving);
+
     int Made() const { return FMade; }
     int CostKiB() const { return FCache.totalCost(); }
 
@@ -55,11 +62,15 @@ private:
     static double LadderScale(const TMovieSymbol& symbol, const QTransform& device,
                               const TMovieColor& color);
     const QImage* PlainLadder(const TMovieSymbol& symbol, const QString& text, double scale);
-    const QImage* Make(const QByteArray& key, const TMovieSymbol& symbol, const QString& text,
-                       const QSize& size, const QTransform& toImage, const TMovieColor& color);
+    TMovieRasterJob Job(const TMovieSymbol& symbol, const QString& text) const;
+    TMovieRasterJob ExactJob(const TMovieSymbol& symbol, const QString& text,
+                             const QTransform& device, const TMovieColor& color) const;
+    TMovieRasterJob LadderJob(const TMovieSymbol& symbol, const QString& text, double scale) const;
+    const QImage* Make(const TMovieRasterJob& job);
 
     const TMovieArt* FArt = nullptr;
     QCache<QByteArray, QImage> FCache;
+    TMoviePrefetch FPrefetch;
     QByteArray FScratchKey;
     QImage FScratch;
     int FMade = 0;

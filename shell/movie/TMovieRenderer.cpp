@@ -2,6 +2,7 @@
 
 #include "TMovieDocument.h"
 #include "TMovieInstance.h"
+#include "TMoviePlayer.h"
 
 #include <QHash>
 #include <QPainter>
@@ -245,4 +246,23 @@ void TMovieRenderer::Paint(QPainter& painter, const QRegion& region) {
                       QRect(r.left(), y, r.width(), std::min(BandRows, r.bottom() + 1 - y)));
     }
     painter.setOpacity(1);
+}
+
+void TMovieRenderer::Prefetch(int from, int frames) {
+    if (!FDoc || FSize.isEmpty()) return;
+    TMoviePlayer rehearsal;
+    rehearsal.Borrow(FDoc);
+    rehearsal.SetSilent(true);
+    rehearsal.Play();
+    TMovieRenderer probe;
+    probe.SetDocument(FDoc);
+    probe.SetSize(FSize);
+    for (int f = 1; f < from + frames; ++f) {
+        probe.Update(rehearsal.Root());
+        if (f >= from)
+            for (const TItem& item : probe.FItems)
+                FRasters.Prefetch(*item.Symbol, item.Text, item.Device, item.Color, item.Moving);
+        if (!rehearsal.Animating()) break;
+        rehearsal.Step();
+    }
 }

@@ -36,6 +36,11 @@ public:
     QRegion Update(const TMovieInstance* root);
     void Paint(QPainter& painter, const QRegion& region);
 
+    // Rehearses the movie silently from its first frame and has the rasters of its frames
+    // `from` to `from + frames - 1` drawn ahead on worker threads, while the real frames are
+    // still to come (the clock paces them; a raster not ready yet is waited for).
+    void Prefetch(int from, int frames);
+
     const TMovieRasters& Rasters() const { return FRasters; }
     int BaseItems() const { return FBaseCount; }
 
