@@ -1,12 +1,258 @@
 #include "TShockwaveFlash.h"
 
-TShockwaveFlash::TShockwaveFlash(QWidget* parent) : QWidget(parent) {}
+#include "TMovieLoader.h"
+#include "TMoviePlayer.h"
+#include "TMovieRenderer.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// Frames the clock may catch up on in one go after the program was held up.
+constexpr int MaxCatchUp = 2;
+// A second at most between wake-ups, so a long quiet stretch still meets the clock.
+constexpr int MaxQuietSteps = 24;
+
+void CollectPaths(const TMovieInstance& inst, const QString& path, QStringList& out) {
+    for (const auto& c : inst.Children) {
+        if (!c || c->Name.isEmpty()) continue;
+        const QString p = path + u'.' + c->Name;
+        out << p;
+        CollectPaths(*c, p, out);
+    }
+}
+
+} // namespace
+
+TShockwaveFlash::TShockwaveFlash(QWidget* parent)
+    : QWidget(parent), FPlayer(std::make_unique<TMoviePlayer>()),
+      FRenderer(std::make_unique<TMovieRenderer>()) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    FClock.setTimerType(Qt::PreciseTimer);
+    FClock.setSingleShot(true);
+    connect(&FClock, &QTimer::timeout, this, &TShockwaveFlash::Tick);
+}
+
+TShockwaveFlash::~TShockwaveFlash() = default;
 
 void TShockwaveFlash::SetMovie(const QString& path) {
     FMovie = path;
+    FClock.stop();
+    TMovieLoader loader;
+    std::unique_ptr<TMovieDocument> doc = loader.Load(path);
+    if (!doc) qWarning("Movie %s not shown: %s", qPrintable(path), qPrintable(loader.Error));
+    FPlayer->SetDocument(std::move(doc));
+    FRenderer->SetDocument(FPlayer->Document());
+    FRenderer->SetSize(size());
+    update();
 }
-void TShockwaveFlash::Play() {}
-void TShockwaveFlash::TPlay(const QString&) {}
-void TShockwaveFlash::SetVariable(const QString&, const QString&) {}
-void TShockwaveFlash::StepFrames(int) {}
-void TShockwaveFlash::SetClockRunning(bool) {}
+
+void TShockwaveFlash::Play() {
+    if (!FPlayer->Document()) return;
+    FPlayer->Play();
+    StartClock();
+    Changed();
+}
+
+void TShockwaveFlash::StartClock() {
+    if (!FClockRunning || !FPlayer->Started() || FClock.isActive()) return;
+    FFramesDone = 0;
+    FElapsed.start();
+    ScheduleTick();
+}
+
+// A wake-up at the time of the next frame that changes something; none while nothing moves.
+void TShockwaveFlash::ScheduleTick() {
+    if (!FClockRunning || !FPlayer->Animating()) return;
+    FQuiet = FPlayer->QuietSteps(MaxQuietSteps);
+    const int fps = FPlayer->Document()->Fps;
+    const qint64 next = (FFramesDone + 1 + FQuiet) * 1000 / fps + 1;
+    FClock.start(int(std::max<qint64>(0, next - FElapsed.elapsed())));
+}
+
+void TShockwaveFlash::SetClockRunning(bool running) {
+    FClockRunning = running;
+    if (running)
+        StartClock();
+    else
+        FClock.stop();
+}
+
+// Steps the frames the wall clock says are due: the quiet ones slept through and at most
+// MaxCatchUp more (frames the program was held up for beyond that are dropped).
+void TShockwaveFlash::CatchUp() {
+    if (!FClock.isActive() && !FInTick) return;
+    const qint64 due = FElapsed.elapsed() * FPlayer->Document()->Fps / 1000;
+    int n = int(std::clamp<qint64>(due - FFramesDone, 0, FQuiet + MaxCatchUp));
+    FFramesDone = std::max(FFramesDone, due);
+    FQuiet = 0;
+    while (n-- > 0)
+        FPlayer->Step();
+}
+
+void TShockwaveFlash::Tick() {
+    FInTick = true;
+    CatchUp();
+    if (!Changed()) return; // a command handler closed the control
+    FInTick = false;
+    ScheduleTick();
+}
+
+// Before the movie hears of anything from outside it is brought up to the wall clock.
+void TShockwaveFlash::Outside() {
+    if (FClockRunning && !FInTick && FClock.isActive()) CatchUp();
+}
+
+void TShockwaveFlash::StepFrames(int n) {
+    for (int i = 0; i < n; ++i) {
+        FPlayer->Step();
+        if (!Changed()) return;
+    }
+}
+
+void TShockwaveFlash::TPlay(const QString& target) {
+    Outside();
+    FPlayer->PlayTarget(target);
+    Changed();
+}
+
+void TShockwaveFlash::SetVariable(const QString& name, const QString& value) {
+    Outside();
+    FPlayer->SetVariable(name, value);
+    Changed();
+}
+
+// Paints what changed, then hands the movie's commands to the host one by one. A
+// handler may call back into this control (or destroy it); commands sent meanwhile
+// join the queue and keep their order.
+bool TShockwaveFlash::Changed() {
+    const QRegion dirty = FRenderer->Update(FPlayer->Root());
+    if (!dirty.isEmpty()) update(dirty);
+    if (!FInTick) { // something outside the clock may have set a timeline moving
+        if (FClock.isActive())
+            FClock.stop(), ScheduleTick();
+        else
+            StartClock();
+    }
+    return Deliver();
+}
+
+bool TShockwaveFlash::Deliver() {
+    if (FDelivering) return true;
+    FDelivering = true;
+    QPointer<TShockwaveFlash> alive(this);
+    QString command, args;
+    while (FPlayer->TakeCommand(command, args)) {
+        emit FSCommand(command, args);
+        if (!alive) return false;
+    }
+    FDelivering = false;
+    return true;
+}
+
+void TShockwaveFlash::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    FRenderer->Paint(painter, event->region());
+}
+
+void TShockwaveFlash::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FRenderer->SetSize(size());
+    FRenderer->Update(FPlayer->Root());
+    update();
+}
+
+QPointF TShockwaveFlash::StagePoint(const QPointF& widget) const {
+    bool ok = false;
+    const QTransform inverse = FRenderer->StageToDevice().inverted(&ok);
+    return ok ? inverse.map(widget) : QPointF(-1, -1);
+}
+
+QPoint TShockwaveFlash::WidgetPoint(const QPointF& stage) const {
+    return FRenderer->StageToDevice().map(stage).toPoint();
+}
+
+void TShockwaveFlash::mousePressEvent(QMouseEvent* event) {
+    Outside();
+    if (event->button() == Qt::LeftButton) {
+        FPlayer->MousePress(StagePoint(event->position()));
+        Changed();
+    }
+}
+
+void TShockwaveFlash::mouseMoveEvent(QMouseEvent* event) {
+    Outside();
+    FPlayer->MouseMove(StagePoint(event->position()), event->buttons() != Qt::NoButton);
+    Changed();
+}
+
+void TShockwaveFlash::mouseReleaseEvent(QMouseEvent* event) {
+    Outside();
+    if (event->button() == Qt::LeftButton) {
+        FPlayer->MouseRelease(StagePoint(event->position()));
+        Changed();
+    }
+}
+
+void TShockwaveFlash::leaveEvent(QEvent* event) {
+    Outside();
+    QWidget::leaveEvent(event);
+    FPlayer->MouseLeave();
+    Changed();
+}
+
+bool TShockwaveFlash::IsLoaded() const {
+    return FPlayer->Document() != nullptr;
+}
+
+int TShockwaveFlash::CurrentFrame(const QString& target) const {
+    const TMovieInstance* t = FPlayer->Find(target);
+    return t && t->Symbol->Type == TMovieSymbol::Clip ? t->Frame : 0;
+}
+
+bool TShockwaveFlash::IsPlaying(const QString& target) const {
+    const TMovieInstance* t = FPlayer->Find(target);
+    return t && t->Symbol->Type == TMovieSymbol::Clip && t->Playing;
+}
+
+QString TShockwaveFlash::FieldText(const QString& target) const {
+    const TMovieInstance* t = FPlayer->Find(target);
+    return t && t->Symbol->Type == TMovieSymbol::Text ? t->Text : QString();
+}
+
+double TShockwaveFlash::Opacity(const QString& target) const {
+    const TMovieInstance* t = FPlayer->Find(target);
+    return t ? t->StageAlpha() : 0;
+}
+
+bool TShockwaveFlash::IsVisible(const QString& target) const {
+    const TMovieInstance* t = FPlayer->Find(target);
+    return t && t->ShownOnStage() && t->StageAlpha() > 0;
+}
+
+QRectF TShockwaveFlash::StageRect(const QString& target) const {
+    const TMovieInstance* t = FPlayer->Find(target);
+    return t ? t->StageBounds() : QRectF();
+}
+
+QString TShockwaveFlash::ButtonState(const QString& target) const {
+    const TMovieInstance* t = FPlayer->Find(target);
+    if (!t || t->Symbol->Type != TMovieSymbol::Button) return {};
+    static const char* names[] = {"up", "over", "down", "hit"};
+    return QLatin1String(names[t->State]);
+}
+
+QStringList TShockwaveFlash::InstancePaths() const {
+    QStringList out;
+    if (FPlayer->Root()) CollectPaths(*FPlayer->Root(), QStringLiteral("_root"), out);
+    return out;
+}
+
+int TShockwaveFlash::RastersMade() const {
+    return FRenderer->Rasters().Made();
+}

@@ -1,26 +1,88 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QPointF>
+#include <QRectF>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 #include <QWidget>
+#include <memory>
 
-// The movie control. This first version keeps the movie's path and shows an
-// empty stage; the player fills it in.
+class TMoviePlayer;
+class TMovieRenderer;
+
+// The movie control: plays a movie document (shell/movie/README.md) stretched over
+// the whole widget, x and y independently, at the movie's frame rate, and raises
+// FSCommand for every command the movie sends. The widget only turns events into
+// calls on the player and paints what the renderer says changed.
 class TShockwaveFlash : public QWidget {
     Q_OBJECT
 public:
     explicit TShockwaveFlash(QWidget* parent = nullptr);
+    ~TShockwaveFlash() override;
 
+    // A file path or a Qt resource path. A movie that cannot be read or is not a valid
+    // document shows nothing (the background) and raises nothing.
     void SetMovie(const QString& path);
     QString Movie() const { return FMovie; }
+    // The first call starts the movie at its first frame; later calls play the root on.
     void Play();
+    // "_root.tebrik_mc": that clip plays on from where it stands.
     void TPlay(const QString& target);
+    // "_root.lblFigur.text": the field shows the value at once (also inside FSCommand).
     void SetVariable(const QString& name, const QString& value);
+
+    // Tests and benchmarks: n frames at once, without waiting.
     void StepFrames(int n);
     void SetClockRunning(bool running);
+    bool ClockRunning() const { return FClockRunning; }
+
+    // Inspection (shell/movie/README.md, "Inspecting a movie"). A target is a path from
+    // _root or a bare instance name found anywhere on the stage.
+    bool IsLoaded() const;
+    int CurrentFrame(const QString& target = QStringLiteral("_root")) const;
+    bool IsPlaying(const QString& target = QStringLiteral("_root")) const;
+    QString FieldText(const QString& target) const;
+    bool IsVisible(const QString& target) const;
+    double Opacity(const QString& target) const;
+    QRectF StageRect(const QString& target) const;
+    QPoint WidgetPoint(const QPointF& stage) const;
+    QString ButtonState(const QString& target) const;
+    QStringList InstancePaths() const;
+    // Rasters made so far (they are made once per piece and size; benchmarks watch this).
+    int RastersMade() const;
 
 signals:
     void FSCommand(const QString& command, const QString& args);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
 private:
+    void Tick();
+    // False when a command handler destroyed the control: the caller must return at once.
+    bool Changed();
+    bool Deliver();
+    void StartClock();
+    void ScheduleTick();
+    void CatchUp();
+    void Outside();
+    QPointF StagePoint(const QPointF& widget) const;
+
     QString FMovie;
+    std::unique_ptr<TMoviePlayer> FPlayer;
+    std::unique_ptr<TMovieRenderer> FRenderer;
+    QTimer FClock;
+    QElapsedTimer FElapsed;
+    qint64 FFramesDone = 0;
+    int FQuiet = 0; // quiet frames the clock sleeps through before its next wake-up
+    bool FClockRunning = true;
+    bool FDelivering = false;
+    bool FInTick = false;
 };

@@ -8,7 +8,8 @@
 namespace {
 
 TPoint ToScreen(const TPiece& piece, const TPoint& p) {
-    return {p.X * piece.Scale + piece.Origin.X, p.Y * piece.Scale + piece.Origin.Y};
+    return {WrapAdd(WrapMul(p.X, piece.Scale), piece.Origin.X),
+            WrapAdd(WrapMul(p.Y, piece.Scale), piece.Origin.Y)};
 }
 
 } // namespace
@@ -27,12 +28,12 @@ void MoveBy(TPiece& Piece, const TPoint& Offset) {
 }
 
 void MoveTo(TPiece& Piece, const TPoint& Point) {
-    MoveBy(Piece, {Point.X - Piece.Pivot.X, Point.Y - Piece.Pivot.Y});
+    MoveBy(Piece, {WrapSub(Point.X, Piece.Pivot.X), WrapSub(Point.Y, Piece.Pivot.Y)});
 }
 
 void RotateStep(TPiece& Piece) {
     const TPoint back = Piece.Pivot;
-    const TPoint there = {-back.X, -back.Y};
+    const TPoint there = {WrapSub(0, back.X), WrapSub(0, back.Y)};
     for (int i = 0; i < Piece.PointCount; ++i) {
         AddPoint(Piece.Points[i], there);
         RotatePoint(Piece.Points[i], RotateStepAngle);
@@ -43,7 +44,7 @@ void RotateStep(TPiece& Piece) {
 
 void Mirror(TPiece& Piece) {
     for (int i = 0; i < Piece.PointCount; ++i)
-        Piece.Points[i].X = 2 * Piece.Pivot.X - Piece.Points[i].X;
+        Piece.Points[i].X = WrapSub(WrapMul(2, Piece.Pivot.X), Piece.Points[i].X);
     UpdateScreen(Piece);
 }
 

@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 void AddPoint(TPoint& P, const TPoint& Q) {
-    P.X += Q.X;
-    P.Y += Q.Y;
+    P.X = WrapAdd(P.X, Q.X);
+    P.Y = WrapAdd(P.Y, Q.Y);
 }
 
 void RotatePoint(TPoint& P, double Angle) {
@@ -19,9 +20,11 @@ void RotatePoint(TPoint& P, double Angle) {
     P.Y = static_cast<int32_t>(RoundHalfEven(s * u + c * v));
 }
 
-int64_t Side(const TPoint& A, const TPoint& B, const TPoint& P) {
-    return (int64_t(B.X) - A.X) * (int64_t(P.Y) - A.Y) -
-           (int64_t(P.X) - A.X) * (int64_t(B.Y) - A.Y);
+int64_t WideSide(int64_t bx, int64_t by, int64_t px, int64_t py) {
+    using Wide = __int128;
+    const Wide c = Wide(bx) * py - Wide(px) * by;
+    return static_cast<int64_t>(std::clamp<Wide>(c, std::numeric_limits<int64_t>::min(),
+                                                 std::numeric_limits<int64_t>::max()));
 }
 
 bool InSegmentBox(const TPoint& P, const TPoint& A, const TPoint& B) {

@@ -3,10 +3,16 @@
 #include "Arith.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 int64_t SideProduct(const TSegment& S, const TPoint& P, const TPoint& Q, bool& OnLine) {
-    const int64_t r = Side(S.A, S.B, P) * Side(S.A, S.B, Q);
+    int64_t r = 0;
+    const int64_t p = Side(S.A, S.B, P), q = Side(S.A, S.B, Q);
+    // Only the sign is ever asked for; a product beyond 64 bits keeps it.
+    if (__builtin_mul_overflow(p, q, &r))
+        r = (p < 0) == (q < 0) ? std::numeric_limits<int64_t>::max()
+                               : std::numeric_limits<int64_t>::min();
     OnLine = r == 0 && !(S.A == S.B);
     return r;
 }

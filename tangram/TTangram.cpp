@@ -74,6 +74,10 @@ void TTangram::LoadPieces(const QString& Name) {
     file.SkipLine();
     int32_t n = 0;
     file.ReadInt(n);
+    // Without pieces there is no game, and the figures would hold no rows to
+    // bound their count by the text.
+    if (n <= 0)
+        throw EPlatformError(QStringLiteral("Resource %1 holds no pieces (%2)").arg(Name).arg(n));
     // Grown piece by piece, so a count far beyond the text fails on reading,
     // not on reserving room.
     for (int32_t k = 0; k < n; ++k)
@@ -90,7 +94,7 @@ void TTangram::ReadPiece(TPuzzleFile& File, const QString& Name, int Index) {
     piece.Scale = GridUnit;
     int32_t x, y, r, f, v;
     File.ReadInt4(x, y, r, f);
-    piece.Origin = {TrayLeft + x * GridUnit, y * GridUnit};
+    piece.Origin = {WrapAdd(TrayLeft, WrapMul(x, GridUnit)), WrapMul(y, GridUnit)};
     File.ReadInt(v);
     // The record holds five corners, and a polygon needs three.
     if (v < 3 || v > TPiece::MaxPoints)
@@ -119,7 +123,8 @@ void TTangram::ResetPieces() {
 }
 
 void TTangram::PlaceOnFigure(TPiece& Piece, const TFigPiece& Place) const {
-    MoveTo(Piece, {Place.X - Piece.Origin.X / Piece.Scale, Place.Y - Piece.Origin.Y / Piece.Scale});
+    MoveTo(Piece, {WrapSub(Place.X, Piece.Origin.X / Piece.Scale),
+                   WrapSub(Place.Y, Piece.Origin.Y / Piece.Scale)});
     TurnAndFlip(Piece, Place.Rotation, Place.Flip);
 }
 
@@ -247,11 +252,11 @@ void TTangram::Drop() {
 void TTangram::MouseMove(TShiftState, int X, int Y) {
     if (Selected < 0) return;
     TPiece& piece = Pieces[Selected];
-    const int dx = X - piece.ScreenPivot.X;
-    const int dy = Y - piece.ScreenPivot.Y;
-    const int s = piece.Scale;
+    const int64_t dx = int64_t(X) - piece.ScreenPivot.X;
+    const int64_t dy = int64_t(Y) - piece.ScreenPivot.Y;
+    const int64_t s = piece.Scale;
     if (std::abs(dx) <= s && std::abs(dy) <= s) return;
-    MoveBy(piece, {dx / s, dy / s});
+    MoveBy(piece, {static_cast<int32_t>(dx / s), static_cast<int32_t>(dy / s)});
     Invalidate();
 }
 
@@ -279,6 +284,29 @@ TSegment Edge(const TPiece& piece, int k) {
     return {piece.ScreenPoints[previous], piece.ScreenPoints[k]};
 }
 
+struct TBox {
+    TPoint Min, Max;
+};
+
+TBox Bounds(const TPiece& piece) {
+    TBox box{piece.ScreenPoints[0], piece.ScreenPoints[0]};
+    for (int i = 1; i < piece.PointCount; ++i) {
+        box.Min.X = std::min(box.Min.X, piece.ScreenPoints[i].X);
+        box.Min.Y = std::min(box.Min.Y, piece.ScreenPoints[i].Y);
+        box.Max.X = std::max(box.Max.X, piece.ScreenPoints[i].X);
+        box.Max.Y = std::max(box.Max.Y, piece.ScreenPoints[i].Y);
+    }
+    return box;
+}
+
+// Two pieces whose closed bounding boxes are apart can neither cross, share a
+// stretch of outline, hold each other's corners, nor lie inside each other:
+// the checks below would pass them anyway, so they are not run. (Collinear
+// edges that are apart on their line "meet" but never overlap.)
+bool Apart(const TBox& a, const TBox& b) {
+    return a.Max.X < b.Min.X || b.Max.X < a.Min.X || a.Max.Y < b.Min.Y || b.Max.Y < a.Min.Y;
+}
+
 } // namespace
 
 // Outlines may touch at points and share at most one stretch with each
@@ -286,9 +314,11 @@ TSegment Edge(const TPiece& piece, int k) {
 // or on one placed piece.
 bool TTangram::ClearOfPlacedPieces(const TPiece& P) const {
     std::vector<int32_t> OverlapCount(Pieces.size(), 0);
+    const TBox box = Bounds(P);
     for (size_t q = 0; q < Pieces.size(); ++q) {
         const TPiece& Q = Pieces[q];
         if (static_cast<int32_t>(q) == Selected || Q.ScreenPivot.X >= TrayLeft) continue;
+        if (Apart(box, Bounds(Q))) continue;
         int32_t HitCount = 0;
         for (int k = 0; k < P.PointCount; ++k) {
             const TSegment e = Edge(P, k);
@@ -307,9 +337,11 @@ bool TTangram::ClearOfPlacedPieces(const TPiece& P) const {
 
 // Only the first corner of each piece is looked at here.
 bool TTangram::NotNested(const TPiece& P) const {
+    const TBox box = Bounds(P);
     for (size_t q = 0; q < Pieces.size(); ++q) {
         if (static_cast<int32_t>(q) == Selected) continue;
         const TPiece& Q = Pieces[q];
+        if (Apart(box, Bounds(Q))) continue;
         if (PointInPiece(Q, P.ScreenPoints[0]) == piInside) return false;
         if (PointInPiece(P, Q.ScreenPoints[0]) == piInside) return false;
     }

@@ -25,6 +25,10 @@ private slots:
     void rejectedDropOverTheTrayGoesHome();
     void smallTriangleOnTheOtherPart();
     void nestedParts();
+    void overlappingParts_data();
+    void overlappingParts();
+    void pivotMustLieOnTheSilhouette();
+    void piecesInTheTrayDoNotBlock();
     void showSolutionLeavesTheCountAtZero();
     void flipWithoutACarryDoesNothing();
     void segments_data();
@@ -305,6 +309,80 @@ void TstHandling::nestedParts() {
     QCOMPARE(rig.Beeps, 2);
 }
 
+void TstHandling::overlappingParts_data() {
+    // Each step carries a piece onto its own part: "3+" accepted, "4-" refused.
+    QTest::addColumn<int>("figure");
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("crossing outlines, up first") << 5 << QStringList{"3+", "4-"};
+    QTest::newRow("crossing outlines, down first") << 5 << QStringList{"4+", "3-"};
+    QTest::newRow("triangle over the square: two shared stretches") << 6 << QStringList{"6+", "3-"};
+    QTest::newRow("square onto the triangle: four corners on it") << 6 << QStringList{"3+", "6-"};
+    QTest::newRow("four parts around a hole") << 7 << QStringList{"1+", "2+", "3+", "4+", "6+"};
+    QTest::newRow("nested on the hypotenuse, small first") << 3 << QStringList{"1+", "4+"};
+    QTest::newRow("nested on the hypotenuse, large first") << 3 << QStringList{"4+", "1-"};
+    QTest::newRow("nested deep, small first") << 4 << QStringList{"1+", "4-"};
+    QTest::newRow("nested deep, large first") << 4 << QStringList{"4+", "1-"};
+}
+
+void TstHandling::overlappingParts() {
+    QFETCH(int, figure);
+    QFETCH(QStringList, steps);
+    TBoardRig rig;
+    TTangram& b = *rig.Board;
+    b.FigureIndex = figure;
+    b.SetupFigure();
+    int placed = 0, beeps = 0;
+    for (const QString& step : steps) {
+        const int i = step.left(1).toInt();
+        rig.Carry(i);
+        rig.Drop();
+        if (step.endsWith('+')) {
+            QVERIFY2(b.Selected == -1, qPrintable(step));
+            ++placed;
+        } else {
+            QVERIFY2(b.Selected == i, qPrintable(step));
+            QCOMPARE(rig.Beeps, ++beeps);
+            rig.PutBack();
+        }
+        QCOMPARE(b.PlacedCount, placed);
+    }
+}
+
+void TstHandling::pivotMustLieOnTheSilhouette() {
+    TBoardRig rig;
+    TTangram& b = *rig.Board;
+    b.FigureIndex = 7;
+    b.SetupFigure();
+    // The square turned into a diamond: a corner on each of the four parts
+    // around the hole, its pivot in the hole.
+    rig.PickUp(6, Qt::RightButton);
+    rig.Move({12 * 8, 16 * 8});
+    for (int k = 0; k < 4; ++k)
+        QVERIFY(std::any_of(b.Targets.begin(), b.Targets.end(), [&](const TPiece& part) {
+            return PointInPiece(part, b.Pieces[6].ScreenPoints[k]) != piOutside;
+        }));
+    rig.Drop();
+    QCOMPARE(b.Selected, 6);
+    QCOMPARE(rig.Beeps, 1);
+}
+
+void TstHandling::piecesInTheTrayDoNotBlock() {
+    TBoardRig rig;
+    TTangram& b = *rig.Board;
+    b.FigureIndex = 8;
+    b.SetupFigure();
+    // Piece 4 turned upside down onto piece 3's part, whose right end reaches
+    // over the tray's edge and crosses piece 3 lying at home.
+    rig.PickUp(4);
+    rig.Move(rig.PartPivot(3));
+    for (int k = 0; k < 4; ++k)
+        rig.Press(Qt::RightButton, rig.PartPivot(3));
+    QVERIFY(b.Pieces[4].ScreenPoints[0].X > b.TrayLeft);
+    rig.Drop();
+    QCOMPARE(b.Selected, -1);
+    QCOMPARE(b.PlacedCount, 1);
+}
+
 void TstHandling::showSolutionLeavesTheCountAtZero() {
     TBoardRig rig;
     TTangram& b = *rig.Board;
@@ -397,15 +475,15 @@ void TstHandling::slopeKey() {
 }
 
 // The shipped figures, when the program carries them: every piece dropped on
-// its own part completes each figure in resource order, except where parts
-// overlap (figures 84 and 129); in figure 86 the order matters.
+// its own part completes each figure in resource order. (The figure book is
+// sound throughout; tests/figures tries the other orders.)
 void TstHandling::shippedFigures() {
     if (TResourceStream::Find("TANGRAM_TAN", "TAN").isEmpty())
         QSKIP("the figures resource is not linked into this build");
     TBoardRig rig(TTangram::DefaultFigures);
     TTangram& b = *rig.Board;
-    QCOMPARE(b.FigureCount, 130);
-    for (int f = 0; f < 130; ++f) {
+    QVERIFY(b.FigureCount > 0);
+    for (int f = 0; f < b.FigureCount; ++f) {
         b.FigureIndex = f;
         b.SetupFigure();
         rig.Solved = 0;
@@ -414,23 +492,9 @@ void TstHandling::shippedFigures() {
             rig.Drop();
             if (b.Selected != -1) break;
         }
-        const bool unsolvable = f + 1 == 84 || f + 1 == 129;
-        QVERIFY2((rig.Solved == 1) != unsolvable,
-                 qPrintable(QStringLiteral("figure %1").arg(f + 1)));
+        QVERIFY2(rig.Solved == 1, qPrintable(QStringLiteral("figure %1").arg(f + 1)));
         if (b.Selected != -1) rig.PutBack();
     }
-    // Figure 86: piece 2 is refused once piece 5 lies there; 5 over 2 completes.
-    b.FigureIndex = 85;
-    b.SetupFigure();
-    rig.Carry(4), rig.Drop();
-    rig.Carry(1), rig.Drop();
-    QCOMPARE(b.Selected, 1);
-    rig.PutBack();
-    b.ResetPieces();
-    rig.Solved = 0;
-    for (int i : {1, 4, 0, 2, 3, 5, 6})
-        rig.Carry(i), rig.Drop();
-    QCOMPARE(rig.Solved, 1);
 }
 
 PLATFORM_TEST_MAIN(TstHandling)

@@ -55,6 +55,7 @@ private slots:
     void loadPiecesAcceptsFiveCorners();
     void failingLoadsRaiseAndLeaveNoBoard_data();
     void failingLoadsRaiseAndLeaveNoBoard();
+    void placesAtTheEndsOfTheRangeDoNoHarm();
 
 private:
     TErrorRecorder Errors;
@@ -108,8 +109,8 @@ void TstTangram::createdWithPiecesInTheTray() {
     TBoardRig rig;
     TTangram& b = *rig.Board;
     QCOMPARE(b.PieceCount, 7);
-    QCOMPARE(b.FigureCount, 5);
-    QCOMPARE(int(b.Figures.size()), 5);
+    QCOMPARE(b.FigureCount, 9);
+    QCOMPARE(int(b.Figures.size()), 9);
     QCOMPARE(b.FigureIndex, 0);
     QCOMPARE(b.Selected, -1);
     QCOMPARE(b.PlacedCount, 0);
@@ -173,7 +174,7 @@ void TstTangram::figuresWrapAround() {
     TBoardRig rig;
     TTangram& b = *rig.Board;
     b.PrevFigure();
-    QCOMPARE(b.FigureIndex, 4);
+    QCOMPARE(b.FigureIndex, 8);
     b.NextFigure();
     QCOMPARE(b.FigureIndex, 0);
     b.NextFigure();
@@ -332,6 +333,8 @@ void TstTangram::failingLoadsRaiseAndLeaveNoBoard_data() {
                                                 << "List index out of bounds (12)";
     QTest::newRow("no figure at all") << "fix_none"
                                       << "Resource fix_none holds no figures (0)";
+    QTest::newRow("no pieces") << "fix_nopiece"
+                               << "Resource fix_zero_pcs holds no pieces (0)";
     QTest::newRow("a piece of six corners")
         << "fix_sixcorners"
         << "Piece 2 of resource fix_six_pcs lists 6 corners, not 3 to 5";
@@ -349,6 +352,29 @@ void TstTangram::failingLoadsRaiseAndLeaveNoBoard() {
         QCOMPARE(e.Message, message);
     }
     QVERIFY(panel.findChildren<QWidget*>().isEmpty());
+}
+
+// Run under the sanitizers this shows the arithmetic wraps instead of overflowing.
+void TstTangram::placesAtTheEndsOfTheRangeDoNoHarm() {
+    TBoardRig rig("fix_huge");
+    TTangram& b = *rig.Board;
+    QCOMPARE(b.PieceCount, 2);
+    QCOMPARE(int(b.Targets.size()), 2);
+    for (int f = 0; f < 2; ++f) {
+        b.ShowSolution();
+        b.grab();
+        b.ResetPieces();
+        rig.PickUp(1);
+        rig.Move({3, 3});
+        rig.Move({490, 370});
+        rig.Press(Qt::RightButton, {490, 370});
+        b.FlipSelected();
+        rig.Drop();
+        if (b.Selected >= 0) rig.PutBack();
+        QCOMPARE(b.Selected, -1);
+        b.NextFigure();
+    }
+    QVERIFY(Errors.Messages.isEmpty());
 }
 
 PLATFORM_TEST_MAIN(TstTangram)

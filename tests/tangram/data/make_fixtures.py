@@ -34,6 +34,18 @@ NESTED = [UNUSED, (1, 1, 12, 12, 6, 0), UNUSED, UNUSED, (1, 1, 12, 12, 0, 0), UN
 # The same one unit lower: every corner of the small part strictly inside.
 NESTED_DEEP = [UNUSED, (1, 1, 12, 13, 6, 0), UNUSED, UNUSED, (1, 1, 12, 12, 0, 0), UNUSED,
                UNUSED]
+# Two large parts whose outlines cross: the second piece is refused.
+CROSSING = [UNUSED, UNUSED, UNUSED, (1, 1, 12, 12, 0, 0), (1, 1, 12, 10, 0, 0), UNUSED, UNUSED]
+# The square's part in the right-angled corner of the large triangle's part
+# (turned once): the triangle over the square shares two stretches with it.
+CORNERED = [UNUSED, UNUSED, UNUSED, (1, 1, 12, 12, 7, 0), UNUSED, UNUSED, (1, 1, 15, 9, 0, 0)]
+# Four parts around a hole: the square turned into a diamond can have a
+# corner on each part and its pivot in the hole.
+HOLE = [UNUSED, (1, 1, 16, 16, 0, 0), (1, 1, 8, 16, 0, 0), (1, 1, 12, 12, 0, 0),
+        (1, 1, 12, 20, 0, 0), UNUSED, (1, 1, 30, 36, 0, 0)]
+# A large part reaching over the tray's edge, across the other large piece's
+# home place.
+EDGE = [UNUSED, UNUSED, UNUSED, (1, 1, 38, 16, 0, 0), (1, 1, 12, 30, 0, 0), UNUSED, UNUSED]
 
 
 def text(figures, pieces="tangram_pcs", count=None):
@@ -53,7 +65,8 @@ def write(name, content):
         out.write(content)
 
 
-write("fix_figures.tan", text([PLAIN, TURNED, SQUARE_ONLY, NESTED, NESTED_DEEP]))
+write("fix_figures.tan", text([PLAIN, TURNED, SQUARE_ONLY, NESTED, NESTED_DEEP, CROSSING, CORNERED, HOLE,
+                                  EDGE]))
 # 130 figures as the window counts them: the plain figure at three places.
 write("fix_130.tan", text([shifted(PLAIN, f % 3) for f in range(130)]))
 write("fix_short.tan", text([PLAIN], count=2))
@@ -65,3 +78,10 @@ PENTAGON = "100\n1\n\n2 3 1 1\n5\n 0 -4\n 4 -1\n 2  3\n-2  3\n-4 -1\n"
 write("fix_five.pcs", PENTAGON)
 write("fix_six.pcs", "100\n2\n\n9 1 0 0\n3\n-6  0\n 6  0\n 0  6\n\n2 3 0 0\n6\n"
       " 0 -4\n 4 -2\n 4  2\n 0  4\n-4  2\n-4 -2\n")
+write("fix_zero.pcs", "100\n0\n")
+write("fix_nopiece.tan", text([], pieces="fix_zero_pcs", count=2000000000))
+# Places at the ends of the 32-bit range: nonsense, but never a fault.
+write("fix_huge.pcs", "100\n2\n\n2147483647 -2147483648 0 1\n3\n2147483647 0\n-2147483648 5\n"
+      "0 2147483647\n\n3 8 -2147483648 2147483647\n3\n 0 -4\n 4  0\n 0  4\n")
+write("fix_huge.tan", "100\nfix_huge_pcs\n2\n\n1 1 2147483647 -2147483647 -7 1\n1 1 20 20 0 0\n\n"
+      "1 99 30 30 1 0\n1 1 -2147483648 2147483647 3 0\n")

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "TApplication.h"
+#include "TQtApplication.h"
+#include "TSystem.h"
+
+#include <QString>
+#include <cstdlib>
+
+// One offscreen application for the whole fuzzing run, with every outside
+// seam replaced: no program is started, no cursor moves, no sound plays, and
+// error boxes are counted instead of shown.
+struct TFuzzApp {
+    static int& Errors() {
+        static int errors = 0;
+        return errors;
+    }
+    static void Start() {
+        static bool started = false;
+        if (started) return;
+        started = true;
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        static int argc = 1;
+        static char name[] = "fuzz";
+        static char* argv[] = {name, nullptr};
+        new TQtApplication(argc, argv);
+        TApplication::Instance().SetErrorBox([](const QString&, const QString&) { ++Errors(); });
+        TSystem::Hooks().StartProgram = [](const QString&, const QStringList&) {};
+        TSystem::Hooks().OpenDocument = [](const QString&) {};
+        TSystem::Hooks().SetCursorPos = [](int, int) {};
+        TSystem::Hooks().MessageBeep = [](unsigned) {};
+        TSystem::Hooks().ScreenSize = [] { return QSize(1024, 768); };
+    }
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <functional>
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+// The programs' sound: one music stream and overlapping effects, on SDL2_mixer.
+// The audio device opens on first use; when none opens, every call still reaches
+// the recorder and otherwise does nothing, so the programs go on silent.
+class TSound {
+public:
+    static constexpr int Channels = 16;
+
+    static TSound& Instance();
+    ~TSound();
+
+    bool IsOpen();
+    // Replaces the current music; it plays `loops` times (32767 ≈ forever). The data
+    // is kept for as long as the music plays. Data SDL cannot decode plays nothing.
+    void PlayMusic(const QByteArray& data, int loops, const QString& key = QString());
+    void StopMusic();
+    // Whether music is sounding now. With no device: whether it was started and not stopped.
+    bool MusicPlaying();
+    // Plays on a free channel (more are added when all are busy); the decoded sound is
+    // kept by key. Returns the channel, or -1 when nothing plays.
+    int PlayEffect(const QString& key, const QByteArray& data, int loops = 1);
+    void StopEffects();
+    // Closes the device and forgets every sound; the next call opens it again.
+    void Close();
+
+    // Tests: receives "music:<key or size>", "stop", "effect:<key>", "stopEffects".
+    void SetRecorder(std::function<void(const QString& event)> recorder);
+
+private:
+    TSound() = default;
+    TSound(const TSound&) = delete;
+    void Record(const QString& event);
+    void FreeMusic();
+
+    struct TEffect {
+        QByteArray Data;
+        Mix_Chunk* Chunk = nullptr;
+    };
+    bool FTried = false;
+    bool FOpen = false;
+    bool FMusicStarted = false;
+    Mix_Music* FMusic = nullptr;
+    QByteArray FMusicData;
+    QHash<QString, TEffect> FEffects;
+    int FChannels = Channels;
+    std::function<void(const QString&)> FRecorder;
+};

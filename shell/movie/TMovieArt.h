@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QPainterPath>
+#include <QRectF>
+#include <QString>
+#include <QTransform>
+#include <map>
+#include <memory>
+
+class QPainter;
+class QSvgRenderer;
+
+// The SVG files of a movie. Elements are named by id; an element's space is the
+// document's user space (its viewBox), its own and its parents' transforms applied.
+class TMovieArt {
+public:
+    TMovieArt();
+    ~TMovieArt();
+    TMovieArt(const TMovieArt&) = delete;
+    TMovieArt& operator=(const TMovieArt&) = delete;
+
+    // False when the data is not an SVG document Qt can read.
+    bool AddFile(const QString& name, const QByteArray& data);
+    bool HasFile(const QString& name) const { return FFiles.count(name) != 0; }
+
+    bool Exists(const QString& file, const QString& id) const;
+    // Bounds in document space, strokes included; empty for an unknown element.
+    QRectF Bounds(const QString& file, const QString& id) const;
+    // Draws the element in document space through the painter's current transform.
+    void Render(QPainter& painter, const QString& file, const QString& id) const;
+    // The outline of a <path> element in document space; empty when there is none.
+    QPainterPath PathOf(const QString& file, const QString& id) const;
+
+private:
+    struct TFile {
+        QByteArray Data;
+        std::unique_ptr<QSvgRenderer> Renderer;
+    };
+    const TFile* FileOf(const QString& name) const;
+    std::map<QString, TFile> FFiles;
+};

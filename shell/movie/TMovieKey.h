@@ -1,0 +1,19 @@
+#pragma once
+
+#include "TMovieProps.h"
+
+#include <QPainterPath>
+
+// A keyframe of a layer. Props hold every value, those the key left out carried
+// over from the key before.
+class TMovieKey {
+public:
+    int Frame = 1;
+    TMovieProps Props;
+    bool Tween = true;
+    // Motion along a path towards the next key.
+    bool HasPath = false;
+    QPainterPath Path;
+    double PathFrom = 0, PathTo = 1;
+    bool Orient = false;
+};

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "TMovieDocument.h"
+#include "TMovieHitMasks.h"
+#include "TMovieInstance.h"
+
+#include <QPointF>
+#include <QString>
+#include <deque>
+#include <memory>
+#include <utility>
+#include <vector>
+
+// Plays a movie document: timelines, frame and button actions, sounds, the mouse
+// on buttons, and the queue of commands for the host. Knows nothing of widgets;
+// points are in stage pixels.
+class TMoviePlayer {
+public:
+    static constexpr int MaxActionsPerStep = 10000;
+    static constexpr size_t MaxQueuedCommands = 10000;
+
+    TMoviePlayer();
+    ~TMoviePlayer();
+
+    // nullptr unloads. Stops nothing that is sounding.
+    void SetDocument(std::unique_ptr<TMovieDocument> document);
+    const TMovieDocument* Document() const { return FDoc.get(); }
+    const TMovieInstance* Root() const { return FRoot.get(); }
+    bool Started() const { return FRoot != nullptr; }
+    // Some timeline on the stage moves on at the next step (else the clock may rest).
+    bool Animating() const;
+    // Steps from now on that will change nothing on the stage and run no actions (at
+    // most `limit`): the clock may sleep through them and step them when it wakes.
+    int QuietSteps(int limit) const;
+
+    // The first call places frame 1; later calls play the root on from where it stands.
+    void Play();
+    // Forgets the stage: the next Play starts at frame 1 again (benchmarks run intros so).
+    void Rewind();
+    void Step();
+    void PlayTarget(const QString& target);
+    // "<path>.text" of a text field; false when nothing takes the value.
+    bool SetVariable(const QString& name, const QString& value);
+
+    // A path from _root (or relative to it), or else a bare name found anywhere.
+    TMovieInstance* Find(const QString& target) const;
+
+    void MouseMove(const QPointF& stage, bool buttonDown);
+    void MousePress(const QPointF& stage);
+    void MouseRelease(const QPointF& stage);
+    void MouseLeave();
+    TMovieInstance* ButtonAt(const QPointF& stage) const;
+
+    bool TakeCommand(QString& command, QString& args);
+
+private:
+    enum Event { Press, Release, RollOver };
+
+    void Advance(TMovieInstance& inst);
+    void NextFrame(TMovieInstance& clip);
+    void EnterFrame(TMovieInstance& clip, int frame);
+    void UpdateChildren(TMovieInstance& clip);
+    std::unique_ptr<TMovieInstance> Create(const TMovieLayer& layer, TMovieInstance* parent);
+    void Remove(std::unique_ptr<TMovieInstance>& slot);
+    void Forget(TMovieInstance& inst);
+    void SetLook(TMovieInstance& button, TMovieSymbol::Look look);
+    void Finish();
+    void CollectEntered(TMovieInstance& inst, std::vector<TMovieInstance*>& out);
+    void Run(const TMovieActions& actions, TMovieInstance* self);
+    void RunAction(const TMovieAction& action, TMovieInstance* self);
+    void RunButton(TMovieInstance& button, Event event);
+    void Sound(const TMovieAction& action);
+    TMovieInstance* Resolve(const QString& target, TMovieInstance* self) const;
+    TMovieInstance* FindNamed(TMovieInstance& inst, const QString& name) const;
+    TMovieInstance* ButtonAt(TMovieInstance& inst, const QPointF& stage) const;
+    bool Hits(TMovieInstance& button, const QPointF& stage) const;
+    static bool Animating(const TMovieInstance& inst);
+    static int QuietSteps(const TMovieInstance& inst, int limit);
+
+    std::unique_ptr<TMovieDocument> FDoc;
+    std::unique_ptr<TMovieHitMasks> FMasks;
+    std::unique_ptr<TMovieInstance> FRoot;
+    std::vector<std::unique_ptr<TMovieInstance>> FGraveyard;
+    std::deque<std::pair<QString, QString>> FCommands;
+    TMovieInstance* FHovered = nullptr;
+    TMovieInstance* FPressed = nullptr;
+    quint64 FStep = 0;
+    int FBudget = MaxActionsPerStep;
+};

@@ -1,0 +1,248 @@
+#include "TMovieRenderer.h"
+
+#include "TMovieDocument.h"
+#include "TMovieInstance.h"
+
+#include <QHash>
+#include <QPainter>
+
+namespace {
+
+// Whether the next frame of the parent's timeline scales or turns this instance.
+bool WillTurn(const TMovieInstance& inst) {
+    const TMovieInstance* parent = inst.Parent;
+    if (!inst.Layer || !parent || parent->Symbol->Type != TMovieSymbol::Clip || !parent->Playing)
+        return false;
+    const TMovieTimeline& t = parent->Symbol->Timeline;
+    const int next = parent->Frame < t.Frames ? parent->Frame + 1 : 1;
+    if (!inst.Layer->Covers(next)) return false;
+    const TMovieProps p = inst.Layer->Evaluate(next);
+    return p.ScaleX != inst.Props.ScaleX || p.ScaleY != inst.Props.ScaleY ||
+           p.Rotation != inst.Props.Rotation;
+}
+
+} // namespace
+
+void TMovieRenderer::SetDocument(const TMovieDocument* document) {
+    FDoc = document;
+    FBackground = document ? document->Background : QColor(Qt::white);
+    FRasters.SetArt(document ? &document->Art : nullptr);
+    FItems.clear();
+    FAll = true;
+}
+
+void TMovieRenderer::SetSize(const QSize& size) {
+    if (size == FSize) return;
+    FSize = size;
+    FRasters.Clear();
+    FItems.clear();
+    FAll = true;
+}
+
+QTransform TMovieRenderer::StageToDevice() const {
+    if (!FDoc) return {};
+    return QTransform::fromScale(FSize.width() / FDoc->Stage.width(),
+                                 FSize.height() / FDoc->Stage.height());
+}
+
+// Fully transparent and hidden pieces are left out: they cost nothing to paint.
+void TMovieRenderer::Collect(const TMovieInstance& inst, const QTransform& parent, double alpha,
+                             const TMovieColor& color, std::vector<TItem>& out) const {
+    if (!inst.Props.Visible) return;
+    const QTransform device = inst.Local * parent;
+    const double a = alpha * inst.Props.Alpha;
+    if (a <= 0) return;
+    const TMovieColor c = inst.Props.Color.Then(color);
+    const TMovieSymbol& s = *inst.Symbol;
+    if (s.Type == TMovieSymbol::Art || s.Type == TMovieSymbol::Text) {
+        if (s.Type == TMovieSymbol::Art && !s.HasArtwork()) return;
+        TItem item;
+        item.Serial = inst.Serial;
+        item.Symbol = &s;
+        item.Device = device;
+        item.Alpha = std::min(a, 1.0);
+        item.Color = c;
+        item.Text = inst.Text;
+        item.Turning = WillTurn(inst);
+        out.push_back(std::move(item));
+        return;
+    }
+    for (const auto& child : inst.Children)
+        if (child) Collect(*child, device, a, c, out);
+}
+
+void TMovieRenderer::Place(TItem& item, const TItem* before) {
+    const QTransform& d = item.Device;
+    const bool turned =
+        (!before && item.Turning) ||
+        (before && (before->Device.m11() != d.m11() || before->Device.m12() != d.m12() ||
+                    before->Device.m21() != d.m21() || before->Device.m22() != d.m22()));
+    item.Moving = !TMovieRasters::FitsExact(*item.Symbol, d);
+    if (turned && !item.Moving) {
+        QByteArray key(reinterpret_cast<const char*>(&item.Symbol), sizeof item.Symbol);
+        const double v[4] = {d.m11(), d.m12(), d.m21(), d.m22()};
+        key.append(reinterpret_cast<const char*>(v), sizeof v);
+        key.append(reinterpret_cast<const char*>(&item.Color), sizeof item.Color);
+        key.append(reinterpret_cast<const char*>(item.Text.constData()), item.Text.size() * 2);
+        if (FSeen.size() > 20000) FSeen.clear();
+        item.Moving =
+            !FSeen.contains(key) && !FRasters.HasExact(*item.Symbol, item.Text, d, item.Color);
+        FSeen.insert(key);
+    }
+    if (item.Moving) {
+        const QRectF local = TMovieRasters::LocalBounds(*item.Symbol);
+        item.Rect = d.mapRect(local).toAlignedRect().adjusted(-2, -2, 2, 2);
+    } else {
+        item.Rect = TMovieRasters::ExactRect(*item.Symbol, d);
+        item.At = item.Rect.topLeft();
+    }
+    item.Rect &= QRect(QPoint(0, 0), FSize);
+}
+
+QRegion TMovieRenderer::Compare(const std::vector<TItem>& now) const {
+    QHash<quint64, int> before;
+    before.reserve(int(FItems.size()));
+    for (int i = 0; i < int(FItems.size()); ++i)
+        before.insert(FItems[i].Serial, i);
+    std::vector<QRect> dirty;
+    std::vector<bool> seen(FItems.size(), false);
+    int lastIndex = -1;
+    for (const TItem& item : now) {
+        auto it = before.constFind(item.Serial);
+        if (it == before.constEnd()) {
+            dirty.push_back(item.Rect);
+            continue;
+        }
+        const TItem& old = FItems[*it];
+        seen[*it] = true;
+        // A piece that changed its place in the stacking order repaints where it lies.
+        if (!old.SameLook(item) || old.Rect != item.Rect || *it < lastIndex)
+            dirty.push_back(old.Rect), dirty.push_back(item.Rect);
+        lastIndex = std::max(lastIndex, *it);
+    }
+    for (size_t i = 0; i < FItems.size(); ++i)
+        if (!seen[i]) dirty.push_back(FItems[i].Rect);
+    return Simplify(dirty);
+}
+
+// Few rectangles, each painted a little larger, cost less than many exact ones: every
+// rectangle of a repaint has its price in Qt and in the blits. Two merge when their
+// union adds at most MergeSlack pixels to the two; overlapping ones always do.
+QRegion TMovieRenderer::Simplify(std::vector<QRect> rects) {
+    auto area = [](const QRect& r) { return qint64(r.width()) * r.height(); };
+    std::erase_if(rects, [](const QRect& r) { return r.isEmpty(); });
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < rects.size(); ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                const QRect u = rects[i] | rects[j];
+                if (!rects[i].intersects(rects[j]) &&
+                    area(u) > area(rects[i]) + area(rects[j]) + MergeSlack)
+                    continue;
+                rects[i] = u;
+                rects[j] = rects.back();
+                rects.pop_back();
+                merged = true;
+                --j;
+            }
+    }
+    QRegion region;
+    for (const QRect& r : rects)
+        region += r;
+    return region;
+}
+
+// Leading items that are the same as on the last frame.
+int TMovieRenderer::StillPrefix(const std::vector<TItem>& now) const {
+    size_t n = 0;
+    while (n < now.size() && n < FItems.size() && now[n].Serial == FItems[n].Serial &&
+           now[n].SameLook(FItems[n]) && now[n].Rect == FItems[n].Rect)
+        ++n;
+    return int(n);
+}
+
+QRegion TMovieRenderer::Update(const TMovieInstance* root) {
+    std::vector<TItem> now;
+    if (FDoc && root && !FSize.isEmpty()) Collect(*root, StageToDevice(), 1, TMovieColor(), now);
+    QHash<quint64, const TItem*> before;
+    for (const TItem& old : FItems)
+        before.insert(old.Serial, &old);
+    for (TItem& item : now)
+        Place(item, before.value(item.Serial, nullptr));
+    const QRegion dirty = FAll ? QRegion(QRect(QPoint(0, 0), FSize)) : Compare(now);
+    const int prefix = FAll ? 0 : StillPrefix(now);
+    if (FBaseCount > prefix || FAll) FBaseCount = 0, FBase = QImage();
+    // Two frames alike before the bottom is composed: an intro changes it every frame.
+    if (FBaseCount == 0)
+        FBaseWanted = std::min(prefix, FLastPrefix);
+    else
+        FBaseWanted = FBaseCount;
+    FLastPrefix = prefix;
+    FAll = false;
+    FItems = std::move(now);
+    return dirty;
+}
+
+void TMovieRenderer::BuildBase() {
+    if (FBaseWanted == FBaseCount || FSize.isEmpty()) return;
+    FBase = QImage(FSize, QImage::Format_RGB32);
+    FBase.fill(FBackground);
+    QPainter p(&FBase);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRect all(QPoint(0, 0), FSize);
+    for (int i = 0; i < FBaseWanted && i < int(FItems.size()); ++i)
+        Draw(p, FItems[i], all);
+    FBaseCount = FBaseWanted;
+}
+
+void TMovieRenderer::Draw(QPainter& painter, const TItem& item, const QRect& clip) {
+    const QRect part = item.Rect & clip;
+    if (part.isEmpty()) return;
+    painter.setOpacity(item.Alpha);
+    if (!item.Moving) {
+        if (const QImage* image = FRasters.Exact(*item.Symbol, item.Text, item.Device, item.Color))
+            painter.drawImage(part.topLeft(), *image, part.translated(-item.At));
+        return;
+    }
+    if (const QImage* image = FRasters.Ladder(*item.Symbol, item.Text, item.Device, item.Color)) {
+        painter.setClipRect(part);
+        painter.setTransform(TMovieRasters::LadderTransform(*item.Symbol, item.Device, item.Color));
+        painter.drawImage(0, 0, *image);
+        painter.resetTransform();
+        painter.setClipping(false);
+    }
+}
+
+// Rectangle by rectangle: a plain rectangle is the fast path of every blit.
+void TMovieRenderer::PaintRect(QPainter& painter, const QRect& r) {
+    painter.setClipping(false);
+    painter.setOpacity(1);
+    if (FBaseCount > 0)
+        painter.drawImage(r.topLeft(), FBase, r);
+    else
+        painter.fillRect(r, FBackground);
+    for (size_t i = FBaseCount; i < FItems.size(); ++i)
+        Draw(painter, FItems[i], r);
+}
+
+// Rectangle by rectangle: a plain rectangle is the fast path of every blit. Qt's raster
+// engine hands a blit of more than 95 rows to its thread pool; for the small repaints of a
+// panel at rest the hand-over costs more than the blit, so those are painted in bands.
+void TMovieRenderer::Paint(QPainter& painter, const QRegion& region) {
+    BuildBase();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    qint64 area = 0;
+    for (const QRect& r : region)
+        area += qint64(r.width()) * r.height();
+    const bool banded = area * 4 < qint64(FSize.width()) * FSize.height();
+    for (const QRect& r : region) {
+        if (!banded) {
+            PaintRect(painter, r);
+            continue;
+        }
+        for (int y = r.top(); y <= r.bottom(); y += BandRows)
+            PaintRect(painter,
+                      QRect(r.left(), y, r.width(), std::min(BandRows, r.bottom() + 1 - y)));
+    }
+    painter.setOpacity(1);
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "TMovieColor.h"
+#include "TMovieRasters.h"
+
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QRect>
+#include <QRegion>
+#include <QSet>
+#include <QSize>
+#include <QString>
+#include <QTransform>
+#include <vector>
+
+class QPainter;
+class TMovieDocument;
+class TMovieInstance;
+class TMovieSymbol;
+
+// Turns the stage into pixels of a widget of a given size: each frame a display
+// list of the artwork pieces on the stage, compared with the last one so that only
+// the rectangles that changed are painted again, each piece a cached raster. The
+// pieces at the bottom that have stood still for two frames are composed once into
+// a base image, so a repaint above them is one copy plus what lies on top.
+class TMovieRenderer {
+public:
+    void SetDocument(const TMovieDocument* document);
+    void SetSize(const QSize& size);
+    QSize Size() const { return FSize; }
+    // Stage → widget pixels, the two directions stretched independently.
+    QTransform StageToDevice() const;
+
+    // Takes in the stage as it stands; returns the widget region that must be painted again.
+    QRegion Update(const TMovieInstance* root);
+    void Paint(QPainter& painter, const QRegion& region);
+
+    const TMovieRasters& Rasters() const { return FRasters; }
+    int BaseItems() const { return FBaseCount; }
+
+private:
+    struct TItem {
+        quint64 Serial = 0;
+        const TMovieSymbol* Symbol = nullptr;
+        QTransform Device;
+        double Alpha = 1;
+        TMovieColor Color;
+        QString Text;
+        bool Moving = false;  // its size or turn is new: drawn resampled from the ladder
+        bool Turning = false; // its own layer scales or turns it on the next frame
+        QRect Rect;           // where it paints, within the widget
+        QPoint At;            // top left of an exact raster (may lie outside the widget)
+        bool SameLook(const TItem& o) const {
+            return Symbol == o.Symbol && Device == o.Device && Alpha == o.Alpha &&
+                   Color == o.Color && Text == o.Text && Moving == o.Moving;
+        }
+    };
+    void Collect(const TMovieInstance& inst, const QTransform& parent, double alpha,
+                 const TMovieColor& color, std::vector<TItem>& out) const;
+    void Place(TItem& item, const TItem* before);
+    QRegion Compare(const std::vector<TItem>& now) const;
+    static QRegion Simplify(std::vector<QRect> rects);
+    static constexpr qint64 MergeSlack = 64 * 64;
+    int StillPrefix(const std::vector<TItem>& now) const;
+    void Draw(QPainter& painter, const TItem& item, const QRect& clip);
+    void PaintRect(QPainter& painter, const QRect& rect);
+    static constexpr int BandRows = 64;
+    void BuildBase();
+
+    const TMovieDocument* FDoc = nullptr;
+    QSize FSize;
+    QColor FBackground = Qt::white;
+    std::vector<TItem> FItems;
+    bool FAll = true;
+    TMovieRasters FRasters;
+    // Exact rasters for sizes and turns seen before: a looping motion is drawn exactly
+    // from its second round on.
+    QSet<QByteArray> FSeen;
+    QImage FBase;
+    int FBaseCount = 0;  // items composed into FBase
+    int FBaseWanted = 0; // items to compose at the next paint
+    int FLastPrefix = 0;
+};

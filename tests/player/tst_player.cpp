@@ -1,0 +1,492 @@
+#include "TShockwaveFlash.h"
+#include "TSound.h"
+#include "TestMain.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A short square wave as a 16-bit mono WAV file.
+QByteArray Wave(int samples) {
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + samples * 2);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(22050) << quint32(44100) << quint16(2)
+        << quint16(16);
+    out.writeRawData("data", 4);
+    out << quint32(samples * 2);
+    for (int i = 0; i < samples; ++i)
+        out << qint16((i / 25) % 2 ? 12000 : -12000);
+    return data;
+}
+
+// Movie texts written with single quotes, which stand for double ones.
+QByteArray J(const char* text) {
+    return QByteArray(text).replace('\'', '"');
+}
+
+QList<QStringList> Commands(const QSignalSpy& spy) {
+    QList<QStringList> out;
+    for (const QList<QVariant>& args : spy)
+        out << QStringList{args[0].toString(), args[1].toString()};
+    return out;
+}
+
+} // namespace
+
+class TestPlayer : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir Dir;
+    QStringList Sounds;
+
+    QString Fixture() const { return Dir.filePath("player.json"); }
+
+    // A shown control at the stage's own size with the clock off, played to frame `frame`.
+    std::unique_ptr<TShockwaveFlash> Started(int frame = 1, QSize size = {1024, 768}) {
+        auto w = std::make_unique<TShockwaveFlash>();
+        w->resize(size);
+        w->SetClockRunning(false);
+        w->SetMovie(Fixture());
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w.get())) qWarning("window not exposed");
+        w->Play();
+        w->StepFrames(frame - 1);
+        return w;
+    }
+    static QPoint At(TShockwaveFlash& w, double x, double y) { return w.WidgetPoint({x, y}); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(Dir.isValid());
+        for (const char* name : {"player.json", "player.svg"})
+            QVERIFY(QFile::copy(QStringLiteral(VT_TEST_DATA "/") + name, Dir.filePath(name)));
+        QFile wav(Dir.filePath("beep.wav"));
+        QVERIFY(wav.open(QIODevice::WriteOnly));
+        wav.write(Wave(2205));
+        wav.close();
+        TSound::Instance().SetRecorder([this](const QString& e) { Sounds << e; });
+    }
+    void init() {
+        Sounds.clear();
+        TSound::Instance().StopMusic();
+        Sounds.clear();
+    }
+    void cleanupTestCase() { TSound::Instance().SetRecorder(nullptr); }
+
+    void badMovieShowsNothing_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("write");
+        QTest::newRow("missing file") << QByteArray() << false;
+        QTest::newRow("empty file") << QByteArray() << true;
+        QTest::newRow("blanks only") << QByteArray(" \n\t ") << true;
+        QTest::newRow("truncated")
+            << J("{'stage':[1024,768],'symbols':{'a':{'art':'x'}},'timeline':{'fr") << true;
+        QTest::newRow("not an object") << QByteArray("[1,2,3]") << true;
+        QTest::newRow("binary garbage") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << true;
+        QTest::newRow("no stage") << J("{'symbols':{},'timeline':{}}") << true;
+        QTest::newRow("stage too large")
+            << J("{'stage':[100000,768],'symbols':{},'timeline':{}}") << true;
+        QTest::newRow("fps zero") << J("{'stage':[1024,768],'fps':0,'symbols':{},'timeline':{}}")
+                                  << true;
+        QTest::newRow("unknown symbol")
+            << J("{'stage':[1024,768],'symbols':{},'timeline':{'layers':[{'symbol':'nope'}]}}")
+            << true;
+        QTest::newRow("clip inside itself")
+            << J("{'stage':[1024,768],'symbols':{'a':{'clip':{'layers':[{'symbol':'b'}]}},'b':{'"
+                 "clip':{'layers':[{'symbol':'a'}]}}},'timeline':{'layers':[{'symbol':'a'}]}}")
+            << true;
+        QTest::newRow("button look of itself")
+            << J("{'stage':[1024,768],'symbols':{'b':{'button':{'up':'b'}}},'timeline':{'layers':[{"
+                 "'symbol':'b'}]}}")
+            << true;
+        QTest::newRow("two kinds")
+            << J("{'stage':[1024,768],'symbols':{'a':{'art':'x','clip':{}}},'timeline':{}}")
+            << true;
+        QTest::newRow("huge coordinate")
+            << J("{'stage':[1024,768],'symbols':{'a':{'text':{}}},'timeline':{'layers':[{'symbol':'"
+                 "a','keys':[{'f':1,'x':1e300}]}]}}")
+            << true;
+        QTest::newRow("action not a list")
+            << J("{'stage':[1024,768],'symbols':{},'timeline':{'actions':{'1':['stop']}}}") << true;
+        QTest::newRow("actions on a missing label")
+            << J("{'stage':[1024,768],'symbols':{},'timeline':{'actions':{'go':[['stop']]}}}")
+            << true;
+        QTest::newRow("path that is no path")
+            << J("{'stage':[1024,768],'symbols':{'a':{'text':{}}},'timeline':{'layers':[{'symbol':'"
+                 "a','keys':[{'f':1,'path':'Q'}]}]}}")
+            << true;
+    }
+    void badMovieShowsNothing() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, write);
+        const QString path = Dir.filePath("bad.json");
+        QFile::remove(path);
+        if (write) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        TShockwaveFlash w;
+        w.resize(200, 150);
+        QSignalSpy spy(&w, &TShockwaveFlash::FSCommand);
+        w.SetMovie(path);
+        QCOMPARE(w.Movie(), path);
+        QVERIFY(!w.IsLoaded());
+        w.Play();
+        w.StepFrames(5);
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(w.CurrentFrame(), 0);
+        const QImage shot = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage white(shot.size(), QImage::Format_RGB32);
+        white.fill(Qt::white);
+        QCOMPARE(shot, white);
+    }
+
+    void directoryAndDeviceAreNoMovies() {
+        TShockwaveFlash w;
+        QElapsedTimer t;
+        t.start();
+        for (const QString& path :
+             {Dir.path(), QStringLiteral("/dev/zero"), QString(), QStringLiteral(":/none")}) {
+            w.SetMovie(path);
+            QVERIFY2(!w.IsLoaded(), qPrintable(path));
+            w.Play();
+        }
+        QVERIFY(t.elapsed() < 5000);
+    }
+
+    void framesAndCommandsInOrder() {
+        auto w = Started();
+        QSignalSpy spy(w.get(), &TShockwaveFlash::FSCommand);
+        QCOMPARE(w->CurrentFrame(), 1);
+        QVERIFY(w->IsPlaying());
+        w->StepFrames(8);
+        QCOMPARE(w->CurrentFrame(), 9);
+        QCOMPARE(spy.count(), 0);
+        w->StepFrames(1);
+        QCOMPARE(Commands(spy), (QList<QStringList>{{"a", "x"}, {"b", "b"}}));
+        w->StepFrames(20);
+        QCOMPARE(w->CurrentFrame(), 30);
+        QVERIFY(!w->IsPlaying());
+        QCOMPARE(spy.count(), 3);
+        QCOMPARE(Commands(spy).last(), (QStringList{"20", "20"}));
+        w->StepFrames(30);
+        QCOMPARE(w->CurrentFrame(), 30);
+        QCOMPARE(spy.count(), 3);
+        w->Play(); // a later Play plays the root on: it wraps to frame 1
+        w->StepFrames(1);
+        QCOMPARE(w->CurrentFrame(), 1);
+    }
+
+    void tweenValues_data() {
+        QTest::addColumn<int>("frame");
+        QTest::addColumn<QPointF>("centre");
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<double>("alpha");
+        const double r45 = 1.5 * 150 / std::sqrt(2.0);
+        QTest::newRow("first key") << 1 << QPointF(150, 125) << QSizeF(100, 50) << 0.0;
+        QTest::newRow("half way to the second") << 6 << QPointF(200, 125) << QSizeF(100, 50) << 0.5;
+        QTest::newRow("second key") << 11 << QPointF(250, 125) << QSizeF(100, 50) << 1.0;
+        QTest::newRow("scaling and turning") << 16 << QPointF(250, 125) << QSizeF(r45, r45) << 1.0;
+        QTest::newRow("last key") << 21 << QPointF(250, 125) << QSizeF(100, 200) << 1.0;
+        QTest::newRow("after the last key") << 28 << QPointF(250, 125) << QSizeF(100, 200) << 1.0;
+    }
+    void tweenValues() {
+        QFETCH(int, frame);
+        QFETCH(QPointF, centre);
+        QFETCH(QSizeF, size);
+        QFETCH(double, alpha);
+        auto w = Started(frame);
+        const QRectF r = w->StageRect("mover");
+        QVERIFY2(std::abs(r.center().x() - centre.x()) < 0.01 &&
+                     std::abs(r.center().y() - centre.y()) < 0.01,
+                 qPrintable(QString("centre %1,%2").arg(r.center().x()).arg(r.center().y())));
+        QVERIFY2(std::abs(r.width() - size.width()) < 0.01 &&
+                     std::abs(r.height() - size.height()) < 0.01,
+                 qPrintable(QString("size %1x%2").arg(r.width()).arg(r.height())));
+        QCOMPARE(w->Opacity("_root.mover"), alpha);
+        QCOMPARE(w->IsVisible("mover"), alpha > 0);
+    }
+
+    void motionAlongPaths_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("frame");
+        QTest::addColumn<QPointF>("centre");
+        QTest::newRow("start") << "walker" << 1 << QPointF(100, 600);
+        QTest::newRow("half the length") << "walker" << 6 << QPointF(250, 600);
+        QTest::newRow("round the corner") << "walker" << 8 << QPointF(300, 610);
+        QTest::newRow("end") << "walker" << 11 << QPointF(300, 700);
+        QTest::newRow("held after the end") << "walker" << 15 << QPointF(300, 700);
+        QTest::newRow("svg path, its group moved") << "glider" << 1 << QPointF(100, 500);
+        QTest::newRow("svg path middle") << "glider" << 2 << QPointF(200, 500);
+    }
+    void motionAlongPaths() {
+        QFETCH(QString, target);
+        QFETCH(int, frame);
+        QFETCH(QPointF, centre);
+        auto w = Started(frame);
+        const QPointF c = w->StageRect(target).center();
+        QVERIFY2(QLineF(c, centre).length() < 0.5,
+                 qPrintable(QString("%1,%2").arg(c.x()).arg(c.y())));
+    }
+
+    void clipTimelinesLabelsAndLoops() {
+        auto w = Started(30);
+        QCOMPARE(w->CurrentFrame("_root.palette.spinner"), 1);
+        for (int k = 1; k <= 9; ++k) {
+            w->StepFrames(1);
+            QCOMPARE(w->CurrentFrame("_root.palette.spinner"), 1 + k % 4);
+        }
+        QCOMPARE(w->CurrentFrame("spinner"), w->CurrentFrame("_root.palette.spinner"));
+        QCOMPARE(w->CurrentFrame("_root.nothing"), 0);
+        QCOMPARE(w->CurrentFrame("blinker"), 1); // stopped by its own first frame
+        QVERIFY(!w->IsPlaying("blinker"));
+    }
+
+    void playingAClipRunsItOnce() {
+        auto w = Started(30);
+        QVERIFY(!w->IsVisible("_root.blinker.lamp"));
+        Sounds.clear();
+        w->TPlay("_root.blinker");
+        QCOMPARE(w->CurrentFrame("blinker"), 1);
+        w->StepFrames(1);
+        QCOMPARE(w->CurrentFrame("blinker"), 2);
+        QVERIFY(w->IsVisible("_root.blinker.lamp"));
+        QCOMPARE(Sounds, QStringList{"effect:beep"});
+        w->StepFrames(1);
+        w->TPlay("_root.blinker"); // running: nothing changes
+        w->StepFrames(1);
+        QCOMPARE(w->CurrentFrame("blinker"), 4);
+        QVERIFY(w->IsVisible("lamp"));
+        w->StepFrames(1);
+        QVERIFY(!w->IsVisible("lamp"));
+        w->StepFrames(2);
+        QCOMPARE(w->CurrentFrame("blinker"), 1);
+        QVERIFY(!w->IsPlaying("blinker"));
+        w->StepFrames(5);
+        QCOMPARE(w->CurrentFrame("blinker"), 1);
+        QCOMPARE(Sounds, QStringList{"effect:beep"});
+        w->TPlay("blinker");
+        w->StepFrames(1);
+        QCOMPARE(Sounds, (QStringList{"effect:beep", "effect:beep"}));
+    }
+
+    void setVariableInsideTheCommandHandler() {
+        auto w = Started(1);
+        QCOMPARE(w->FieldText("lblFigur"), QString()); // not placed before frame 5
+        w->StepFrames(4);
+        QCOMPARE(w->FieldText("_root.lblFigur"), QString("0"));
+        QStringList seen;
+        connect(w.get(), &TShockwaveFlash::FSCommand, w.get(),
+                [&](const QString& c, const QString&) {
+                    if (c != "20") return;
+                    w->SetVariable("_root.lblFigur.text", "1 / 130");
+                    seen << w->FieldText("lblFigur");
+                    w->TPlay("_root.blinker");
+                });
+        w->StepFrames(25);
+        QCOMPARE(seen, QStringList{"1 / 130"});
+        QCOMPARE(w->FieldText("lblFigur"), QString("1 / 130"));
+        w->StepFrames(1);
+        QCOMPARE(w->CurrentFrame("blinker"), 2);
+        w->SetVariable("_root.lblFigur.text", "130 / 130");
+        QCOMPARE(w->FieldText("lblFigur"), QString("130 / 130"));
+        w->SetVariable("_root.nothing.text", "x"); // nothing takes it, nothing breaks
+    }
+
+    void commandsFromHandlersKeepTheirOrder() {
+        auto w = Started(9);
+        QStringList order;
+        connect(w.get(), &TShockwaveFlash::FSCommand, w.get(),
+                [&](const QString& c, const QString&) {
+                    order << c;
+                    if (c == "a")
+                        w->StepFrames(20); // reaches frame 30, whose "20" waits behind "b"
+                });
+        w->StepFrames(1);
+        QCOMPARE(order, (QStringList{"a", "b", "20"}));
+    }
+
+    void buttonPressReleaseAndRollOver() {
+        auto w = Started(20);
+        QSignalSpy spy(w.get(), &TShockwaveFlash::FSCommand);
+        const QPoint centre = At(*w, 500, 300), outside = At(*w, 400, 300);
+        QTest::mouseMove(w.get(), outside);
+        QCOMPARE(w->ButtonState("btnA"), QString("up"));
+        Sounds.clear();
+        QTest::mouseMove(w.get(), centre);
+        QCOMPARE(w->ButtonState("btnA"), QString("over"));
+        QCOMPARE(Sounds, QStringList{"effect:beep"});
+        QTest::mouseMove(w.get(), centre + QPoint(5, 0)); // moving inside is no new roll-over
+        QCOMPARE(Sounds.size(), 1);
+        QTest::mousePress(w.get(), Qt::LeftButton, {}, centre);
+        QCOMPARE(w->ButtonState("btnA"), QString("down"));
+        QCOMPARE(Commands(spy), (QList<QStringList>{{"7", "7"}}));
+        QTest::mouseRelease(w.get(), Qt::LeftButton, {}, centre);
+        QCOMPARE(Commands(spy), (QList<QStringList>{{"7", "7"}, {"8", "8"}}));
+        QCOMPARE(w->ButtonState("btnA"), QString("over"));
+        QTest::mouseMove(w.get(), outside);
+        QCOMPARE(w->ButtonState("btnA"), QString("up"));
+    }
+
+    void dragsSendNothingTheyShouldNot() {
+        auto w = Started(20);
+        QSignalSpy spy(w.get(), &TShockwaveFlash::FSCommand);
+        const QPoint centre = At(*w, 500, 300), outside = At(*w, 400, 300);
+        // Pressed outside, dragged onto the button, released there: nothing.
+        QTest::mousePress(w.get(), Qt::LeftButton, {}, outside);
+        QTest::mouseMove(w.get(), centre);
+        QCOMPARE(w->ButtonState("btnA"), QString("up"));
+        QTest::mouseRelease(w.get(), Qt::LeftButton, {}, centre);
+        QCOMPARE(spy.count(), 0);
+        // Pressed on it, dragged off, released outside: the press only.
+        QTest::mouseMove(w.get(), outside);
+        QTest::mousePress(w.get(), Qt::LeftButton, {}, centre);
+        QTest::mouseMove(w.get(), outside);
+        QCOMPARE(w->ButtonState("btnA"), QString("up"));
+        QTest::mouseRelease(w.get(), Qt::LeftButton, {}, outside);
+        QCOMPARE(Commands(spy), (QList<QStringList>{{"7", "7"}}));
+    }
+
+    void buttonAnswersOnlyOncePlaced() {
+        auto w = Started(19);
+        QSignalSpy spy(w.get(), &TShockwaveFlash::FSCommand);
+        QTest::mouseClick(w.get(), Qt::LeftButton, {}, At(*w, 500, 300));
+        QCOMPARE(spy.count(), 0);
+        w->StepFrames(1);
+        QTest::mouseClick(w.get(), Qt::LeftButton, {}, At(*w, 500, 300));
+        QCOMPARE(spy.count(), 2);
+    }
+
+    void hitAreaFollowsTheArtwork_data() {
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<bool>("hits");
+        QTest::newRow("on the ring") << QPointF(700 - 45, 300) << true;
+        QTest::newRow("in the hole") << QPointF(700, 300) << false;
+        QTest::newRow("box corner, off the ring") << QPointF(700 - 57, 300 - 57) << false;
+        QTest::newRow("outside the box") << QPointF(700 - 70, 300) << false;
+    }
+    void hitAreaFollowsTheArtwork() {
+        QFETCH(QPointF, point);
+        QFETCH(bool, hits);
+        auto w = Started(2);
+        QSignalSpy spy(w.get(), &TShockwaveFlash::FSCommand);
+        QTest::mouseClick(w.get(), Qt::LeftButton, {}, At(*w, point.x(), point.y()));
+        QCOMPARE(spy.count(), hits ? 1 : 0);
+    }
+
+    void stretchedStageMapsTheMouse() {
+        auto w = Started(20, {512, 384 * 3});
+        QSignalSpy spy(w.get(), &TShockwaveFlash::FSCommand);
+        QCOMPARE(At(*w, 500, 300), QPoint(250, 450));
+        QTest::mouseClick(w.get(), Qt::LeftButton, {}, QPoint(250, 450));
+        QCOMPARE(spy.count(), 2);
+    }
+
+    void buttonActionsAddressTheirOwnTimeline() {
+        auto w = Started(30);
+        QSignalSpy spy(w.get(), &TShockwaveFlash::FSCommand);
+        QTest::mouseClick(w.get(), Qt::LeftButton, {}, At(*w, 700 - 45, 150));
+        QCOMPARE(Commands(spy), (QList<QStringList>{{"3", "3"}}));
+        QCOMPARE(w->CurrentFrame("_root.palette.spinner"), 3);
+        QVERIFY(!w->IsPlaying("spinner"));
+        w->StepFrames(3);
+        QCOMPARE(w->CurrentFrame("spinner"), 3);
+    }
+
+    void musicToggle() {
+        auto w = Started(29);
+        QSignalSpy spy(w.get(), &TShockwaveFlash::FSCommand);
+        Sounds.clear();
+        w->StepFrames(1);
+        QCOMPARE(Sounds, QStringList{"music:tune"});
+        QVERIFY(TSound::Instance().MusicPlaying());
+        const QPoint pill = At(*w, 130, 720);
+        QTest::mousePress(w.get(), Qt::LeftButton, {}, pill);
+        QCOMPARE(Sounds.size(), 1); // acts on release
+        QTest::mouseRelease(w.get(), Qt::LeftButton, {}, pill);
+        QCOMPARE(Sounds, (QStringList{"music:tune", "stop"}));
+        QCOMPARE(w->CurrentFrame("toggle_mc"), 2);
+        QVERIFY(w->IsVisible("_root.toggle_mc.btnPlay"));
+        QVERIFY(!w->IsVisible("_root.toggle_mc.btnPause"));
+        QTest::mouseClick(w.get(), Qt::LeftButton, {}, pill);
+        QCOMPARE(Sounds, (QStringList{"music:tune", "stop", "music:tune"}));
+        QCOMPARE(w->CurrentFrame("toggle_mc"), 1);
+        QCOMPARE(spy.count(), 1); // only the root's "20"
+    }
+
+    void paintsTheStage() {
+        auto w = Started(11, {512, 384});
+        QImage shot = w->grab().toImage();
+        QCOMPARE(shot.pixelColor(125, 62), QColor(Qt::red)); // box centre (250, 125) halved
+        QCOMPARE(shot.pixelColor(10, 10), QColor(Qt::white));
+        w->StepFrames(9);
+        shot = w->grab().toImage();
+        QCOMPARE(shot.pixelColor(250, 150), QColor(Qt::blue)); // btnA at (500, 300)
+        QTest::mouseMove(w.get(), QPoint(250, 150));
+        shot = w->grab().toImage();
+        QCOMPARE(shot.pixelColor(250, 150), QColor(Qt::green));
+        QTest::mousePress(w.get(), Qt::LeftButton, {}, QPoint(250, 150));
+        shot = w->grab().toImage();
+        QCOMPARE(shot.pixelColor(250, 150), QColor(0, 128, 0)); // down look tinted half black
+        QTest::mouseRelease(w.get(), Qt::LeftButton, {}, QPoint(250, 150));
+    }
+
+    void atRestNothingIsRasterisedAgain() {
+        auto w = Started(30);
+        QTest::qWait(50);
+        w->TPlay("blinker");
+        w->StepFrames(24 * 2);
+        qApp->processEvents();
+        const int made = w->RastersMade();
+        w->StepFrames(24 * 2);
+        qApp->processEvents();
+        QCOMPARE(w->RastersMade(), made);
+    }
+
+    // Frames where nothing changes are slept through, yet what follows them keeps its time.
+    void clockSleepsThroughQuietFrames() {
+        QFile f(Dir.filePath("quiet.json"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(J("{'stage':[100,100],'symbols':{'t':{'text':{'text':'x'}}},"
+                  "'timeline':{'frames':20,'layers':[{'symbol':'t'}],'actions':{'20':[['stop'],['"
+                  "fscommand','end']]}}}"));
+        f.close();
+        TShockwaveFlash w;
+        QSignalSpy spy(&w, &TShockwaveFlash::FSCommand);
+        w.SetMovie(f.fileName());
+        QElapsedTimer t;
+        t.start();
+        w.Play();
+        QVERIFY(spy.wait(3000));
+        QVERIFY2(t.elapsed() >= 700 && t.elapsed() < 2000,
+                 qPrintable(QString::number(t.elapsed())));
+        QCOMPARE(w.CurrentFrame(), 20);
+    }
+
+    void clockRunsAtTheMovieRate() {
+        TShockwaveFlash w;
+        w.SetMovie(Fixture());
+        w.Play();
+        QTest::qWait(500);
+        const int f = w.CurrentFrame();
+        QVERIFY2(f >= 9 && f <= 14, qPrintable(QString::number(f)));
+        w.SetClockRunning(false);
+        QTest::qWait(200);
+        QCOMPARE(w.CurrentFrame(), f);
+    }
+};
+
+PLATFORM_TEST_MAIN(TestPlayer)
+#include "tst_player.moc"
