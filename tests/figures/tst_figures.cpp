@@ -70,7 +70,7 @@ private slots:
         TFigureTool tool;
         TFigureCompiler compiler(tool.HomePieces(), tool.Area());
         std::vector<TFigureRows> figures;
-        for (const TBookFigure& f : TFigureBook::Read(FIGURE_BOOK))
+        for (const TBookFigure& f : TFigureBook::ReadWithLetters(FIGURE_BOOK))
             figures.push_back(compiler.Compile(f));
         QCOMPARE(TFigureText::Write(figures), Shipped());
     }

@@ -2,7 +2,9 @@
 
 #include "EPlatformError.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 const QStringList TFigureBook::PieceNames = {"medium", "small1",        "small2", "large1",
@@ -29,6 +31,20 @@ std::vector<TBookFigure> TFigureBook::Read(const QString& Path) {
     if (!file.open(QIODevice::ReadOnly))
         throw EPlatformError(QStringLiteral("Cannot read %1").arg(Path));
     return Parse(QString::fromUtf8(file.readAll()), Path);
+}
+
+std::vector<TBookFigure> TFigureBook::ReadWithLetters(const QString& Path) {
+    std::vector<TBookFigure> book = Read(Path);
+    const QString letters = QFileInfo(Path).dir().filePath(LettersFile);
+    if (QFileInfo(letters) == QFileInfo(Path) || !QFileInfo::exists(letters)) return book;
+    std::vector<TBookFigure> more = Read(letters);
+    const int last = book.empty() ? 0 : int(Groups.indexOf(book.back().Group));
+    for (const TBookFigure& f : more)
+        if (Groups.indexOf(f.Group) < last)
+            Fail(letters, f.Line,
+                 QStringLiteral("group %1 comes before the main book's last group").arg(f.Group));
+    book.insert(book.end(), more.begin(), more.end());
+    return book;
 }
 
 std::vector<TBookFigure> TFigureBook::Parse(const QString& Text, const QString& Source) {

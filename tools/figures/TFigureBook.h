@@ -39,8 +39,15 @@ public:
     // The groups in book order; figures must appear group by group.
     static const QStringList Groups;
 
+    // The letters and digits, the book's last group, are kept in a file of
+    // their own beside the main book.
+    static constexpr const char* LettersFile = "letters.book";
+
     // Raises EPlatformError "<file> line N: ..." on anything it cannot read.
     static std::vector<TBookFigure> Read(const QString& Path);
+    // The whole book: the file at Path, then letters.book beside it when that
+    // exists. Groups must stay in book order across the two.
+    static std::vector<TBookFigure> ReadWithLetters(const QString& Path);
     static std::vector<TBookFigure> Parse(const QString& Text, const QString& Source);
 
 private:

@@ -63,6 +63,10 @@ const std::vector<TPiece>& TFigureTool::HomePieces() const {
 QStringList TFigureTool::Check(const std::vector<TFigureRows>& Figures, const QStringList& Names,
                                int OrderStride, std::vector<TSilhouette>* Silhouettes) {
     QStringList problems;
+    if (int(Figures.size()) != FigureCount)
+        problems << QStringLiteral("%1 figures; the program ships %2")
+                        .arg(Figures.size())
+                        .arg(FigureCount);
     std::vector<TSilhouette> shapes;
     for (TTangram* board : FBoards) {
         board->Figures.assign(Figures.size(), TFigpieces());
@@ -102,16 +106,17 @@ int TFigureTool::Run(const QStringList& Arguments) {
 }
 
 int TFigureTool::Usage() {
-    Err() << "usage: figures build BOOK TEXT SHEET [--stride N]\n"
-             "       figures check TEXT [--stride N]\n"
-             "build compiles the figure book into the figures text, checks it and draws the\n"
+    Err() << "usage: figurebook build BOOK TEXT SHEET [--stride N]\n"
+             "       figurebook check TEXT [--stride N]\n"
+             "build compiles the figure book (and letters.book beside it, when there is\n"
+             "one) into the figures text, checks it and draws the\n"
              "contact sheet; check checks a figures text. --stride N tries every N-th of\n"
              "the 5040 drop orders (default: all).\n";
     return 2;
 }
 
 int TFigureTool::Build(const QStringList& Arguments) {
-    const std::vector<TBookFigure> book = TFigureBook::Read(Arguments[2]);
+    const std::vector<TBookFigure> book = TFigureBook::ReadWithLetters(Arguments[2]);
     TFigureTool tool;
     TFigureCompiler compiler(tool.HomePieces(), tool.Area());
     std::vector<TFigureRows> figures;

@@ -16,6 +16,8 @@ public:
     // The board sizes the program meets: its work area on 800-wide and
     // smaller screens, on 1024 x 768 and on 1280 x 1024.
     static constexpr int BoardSizes[3][2] = {{500, 375}, {640, 480}, {800, 600}};
+    // The number of figures the program ships.
+    static constexpr int FigureCount = 130;
 
     static int Run(const QStringList& Arguments);
 
