@@ -128,6 +128,21 @@ void Intro(benchmark::State& state, const TMovieCase& movie, bool ahead) {
     state.counters["mean_ms"] = frames ? total / frames : 0;
 }
 
+// The rehearsal at Play, on the GUI thread (the drawing it hands to workers not counted).
+void Rehearse(benchmark::State& state, const TMovieCase& movie) {
+    TStage stage;
+    if (!stage.Load(movie.Path)) {
+        state.SkipWithError("movie not loaded");
+        return;
+    }
+    for (auto _ : state) {
+        stage.Renderer.Prefetch(1, 200);
+        state.PauseTiming();
+        stage.Renderer.SetDocument(stage.Player.Document()); // drops the drawing handed out
+        state.ResumeTiming();
+    }
+}
+
 double CpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -181,6 +196,8 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("Intro/" + name).c_str(), Intro, m, true)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);
+        benchmark::RegisterBenchmark(("Rehearse/" + name).c_str(), Rehearse, m)
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("IntroOneThread/" + name).c_str(), Intro, m, false)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);
