@@ -11,13 +11,11 @@
 // seam replaced: no program is started, no cursor moves, no sound plays, and
 // error boxes are counted instead of shown.
 struct TFuzzApp {
-    static int& Errors()
-    {
+    static int& Errors() {
         static int errors = 0;
         return errors;
     }
-    static void Start()
-    {
+    static void Start() {
         static bool started = false;
         if (started) return;
         started = true;

@@ -36,12 +36,17 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = static_cast<QWidget*>(watched);
     if (widget->window() != this) return false;
     // A key nobody accepts travels up to the parents as the same event: the
-    // form looks at it only on its first delivery.
+    // form looks at it only on its first delivery. A new key event may reuse
+    // the last one's address (the toolkit makes them on the stack), so only a
+    // delivery to a strict ancestor with the same time stamp is a repeat.
+    auto* key = static_cast<QKeyEvent*>(event);
     auto* lastWidget = qobject_cast<QWidget*>(FLastKeyReceiver);
-    if (event == FLastKey && lastWidget && widget->isAncestorOf(lastWidget)) return false;
+    if (event == FLastKey && lastWidget && widget != lastWidget &&
+        widget->isAncestorOf(lastWidget) && key->timestamp() == FLastKeyTime)
+        return false;
     FLastKey = event;
     FLastKeyReceiver = watched;
-    auto* key = static_cast<QKeyEvent*>(event);
+    FLastKeyTime = key->timestamp();
     TApplication::Instance().Guard([&] {
         FormKeyDown(ToVirtualKey(key),
                     ToShiftState(key->modifiers(), QApplication::mouseButtons()));

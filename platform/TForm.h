@@ -35,4 +35,5 @@ private:
     bool FKeyPreview = false;
     const QEvent* FLastKey = nullptr;
     QPointer<QObject> FLastKeyReceiver;
+    quint64 FLastKeyTime = 0;
 };

@@ -22,15 +22,39 @@ const QHash<QString, QString>& ResourceIndex() {
     return index;
 }
 
+QHash<QString, QByteArray>& MemoryResources() {
+    static QHash<QString, QByteArray> resources;
+    return resources;
+}
+
+QString Key(const QString& name, const QString& type) {
+    return type.toUpper() + '/' + name.toUpper();
+}
+
 } // namespace
+
+void TResourceStream::SetMemoryResource(const QString& name, const QString& type,
+                                        const QByteArray& data) {
+    MemoryResources().insert(Key(name, type), data);
+}
+
+void TResourceStream::RemoveMemoryResource(const QString& name, const QString& type) {
+    MemoryResources().remove(Key(name, type));
+}
 
 QString TResourceStream::Find(const QString& name, const QString& type) {
     if (name.isEmpty() || type.isEmpty() || name.contains('/') || type.contains('/')) return {};
-    return ResourceIndex().value(type.toUpper() + '/' + name.toUpper());
+    const QString key = Key(name, type);
+    if (MemoryResources().contains(key)) return QStringLiteral("memory:") + key;
+    return ResourceIndex().value(key);
 }
 
 TResourceStream::TResourceStream(const QString& name, const QString& type) {
     const QString path = Find(name, type);
+    if (path.startsWith(QStringLiteral("memory:"))) {
+        FData = MemoryResources().value(Key(name, type));
+        return;
+    }
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         throw EPlatformError(QStringLiteral("Resource %1 not found").arg(name));

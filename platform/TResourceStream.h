@@ -17,6 +17,11 @@ public:
     // The resource path, or an empty string when there is none.
     static QString Find(const QString& name, const QString& type);
 
+    // Tests and fuzzers: a resource held in memory, found like a compiled one
+    // and before it. It has no file: Find gives "memory:<TYPE>/<NAME>" for it.
+    static void SetMemoryResource(const QString& name, const QString& type, const QByteArray& data);
+    static void RemoveMemoryResource(const QString& name, const QString& type);
+
 private:
     QByteArray FData;
 };

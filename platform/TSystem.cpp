@@ -1,6 +1,7 @@
 #include "TSystem.h"
 
 #include "TResourceStream.h"
+#include "TSound.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -26,7 +27,11 @@ void OpenWithDesktop(const QString& file) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
-void PlayBeep(unsigned) {}
+// The programs' own short sound: the X bell is silent on most desktops.
+void PlayBeep(unsigned) {
+    if (TResourceStream::Find("MESSAGEBEEP", "SOUND").isEmpty()) return;
+    TSound::Instance().PlayEffect("MESSAGEBEEP", TResourceStream("MESSAGEBEEP", "SOUND").Data());
+}
 
 TSystemHooks DefaultHooks() {
     return {PrimaryScreenSize,

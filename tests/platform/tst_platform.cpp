@@ -6,6 +6,7 @@
 #include "TApplication.h"
 #include "TPaintBox.h"
 #include "TResourceStream.h"
+#include "TSound.h"
 #include "TSystem.h"
 #include "TestMain.h"
 
@@ -48,12 +49,14 @@ private slots:
     void fullStop_data();
     void fullStop();
     void resourcesIgnoreCase();
+    void memoryResourcesComeFirst();
     void missingResourceRaises();
     void errorAtEventBoundaryIsShownAndLoopGoesOn();
     void scaleControlsNestedAndAligned();
     void shellExecuteStartsExecutableWithOneArgument();
     void shellExecuteOpensDocumentsAndIgnoresMissing();
     void exeFolderEndsWithSeparator();
+    void messageBeepPlaysTheProgramsOwnSound();
 
 private:
     TErrorRecorder Errors;
@@ -169,6 +172,13 @@ void TstPlatform::resourcesIgnoreCase() {
     }
 }
 
+void TstPlatform::memoryResourcesComeFirst() {
+    TResourceStream::SetMemoryResource("sample_one", "txt", QByteArray());
+    QCOMPARE(TResourceStream("Sample_One", "TXT").Size(), qsizetype(0));
+    TResourceStream::RemoveMemoryResource("SAMPLE_ONE", "TXT");
+    QCOMPARE(TResourceStream("Sample_One", "TXT").Data(), QByteArray("hello"));
+}
+
 void TstPlatform::missingResourceRaises() {
     try {
         TResourceStream stream("G031", "GIF");
@@ -254,6 +264,15 @@ void TstPlatform::shellExecuteOpensDocumentsAndIgnoresMissing() {
 void TstPlatform::exeFolderEndsWithSeparator() {
     TSystem::Hooks().ExecutablePath = [] { return QString("/opt/vivido tangram/bin/Vivido"); };
     QCOMPARE(ExeFolder(), QString("/opt/vivido tangram/bin/"));
+}
+
+void TstPlatform::messageBeepPlaysTheProgramsOwnSound() {
+    QStringList events;
+    TSound::Instance().SetRecorder([&](const QString& e) { events << e; });
+    MessageBeep(MB_OK);
+    MessageBeep(MB_OK);
+    TSound::Instance().SetRecorder({});
+    QCOMPARE(events, QStringList({"effect:MESSAGEBEEP", "effect:MESSAGEBEEP"}));
 }
 
 PLATFORM_TEST_MAIN(TstPlatform)

@@ -1,9 +1,7 @@
 #include "TPageCheck.h"
 
+#include "StretchBlt.h"
 #include "TRegionMap.h"
-
-#include <map>
-#include <set>
 
 namespace {
 
@@ -140,7 +138,7 @@ QStringList TPageCheck::CheckShading(const QImage& page) {
     const QImage rgb = page.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < rgb.height(); ++y)
         for (int x = 0; x < rgb.width(); ++x) {
-            const Kind kind = KindOf(rgb.pixel(x, y));
+            const Kind kind = KindOf(reinterpret_cast<const QRgb*>(rgb.constScanLine(y))[x]);
             if (kind != KDark && kind != KLight) continue;
             bool touches = false;
             for (int dy = -1; dy <= 1 && !touches; ++dy)
@@ -153,27 +151,69 @@ QStringList TPageCheck::CheckShading(const QImage& page) {
     return {};
 }
 
-QStringList TPageCheck::CheckStretch(const QImage& page, const QImage& stretched) {
-    const TRegionMap from(page), to(stretched);
+namespace {
+
+// What became of the page's regions: for each region of the stretched page,
+// the big region of the page it came from (-1 when none), and whether pixels
+// of two different big regions ended up in it.
+struct TCorrespondence {
+    std::vector<int> SourceOf;
+    std::vector<char> Merged;
+};
+
+TCorrespondence Correspond(const TRegionMap& from, const TRegionMap& to) {
     const auto xs = AxisSource(from.Width(), to.Width());
     const auto ys = AxisSource(from.Height(), to.Height());
-    std::map<int, std::set<int>> sourcesOf; // stretched region -> big source regions in it
-    std::vector<qint64> kept(from.Count(), 0);
+    TCorrespondence c{std::vector<int>(to.Count(), -1), std::vector<char>(to.Count(), 0)};
     for (int y = 0; y < to.Height(); ++y)
         for (int x = 0; x < to.Width(); ++x) {
             const int label = to.LabelAt(x, y);
             const int source = from.LabelAt(xs[x], ys[y]);
-            if (label < 0 || source < 0) continue;
-            ++kept[source];
-            if (from.Area(source) >= BigArea) sourcesOf[label].insert(source);
+            if (label < 0 || source < 0 || from.Area(source) < TPageCheck::BigArea) continue;
+            int& known = c.SourceOf[label];
+            if (known < 0) known = source;
+            if (known != source) c.Merged[label] = 1;
         }
+    return c;
+}
+
+} // namespace
+
+QStringList TPageCheck::CheckStretch(const QImage& page, const QImage& stretched) {
+    const TRegionMap from(page), to(stretched);
+    const TCorrespondence c = Correspond(from, to);
     const QString at = QStringLiteral(" at %1x%2").arg(to.Width()).arg(to.Height());
-    QStringList problems;
-    for (const auto& [label, sources] : sourcesOf)
-        if (sources.size() > 1) problems << QStringLiteral("big regions run into one") + at;
     const double scale = double(to.Width()) * to.Height() / (double(from.Width()) * from.Height());
-    for (int i = 0; i < from.Count(); ++i)
-        if (from.Area(i) >= BigArea && kept[i] < 0.25 * scale * from.Area(i))
-            problems << QStringLiteral("a region of %1 pixels shrinks away").arg(from.Area(i)) + at;
+    QStringList problems;
+    std::vector<qint64> kept(from.Count(), 0);
+    std::vector<int> bigPieces(from.Count(), 0);
+    for (int label = 0; label < to.Count(); ++label) {
+        if (c.Merged[label]) problems << "big regions run into one" + at;
+        if (c.SourceOf[label] < 0) continue;
+        kept[c.SourceOf[label]] += to.Area(label);
+        if (to.Area(label) >= BigArea / 2 * qMin(1.0, scale)) ++bigPieces[c.SourceOf[label]];
+    }
+    for (int i = 0; i < from.Count(); ++i) {
+        if (from.Area(i) < BigArea) continue;
+        const QString region = QStringLiteral("a region of %1 pixels").arg(from.Area(i));
+        if (kept[i] < 0.25 * scale * from.Area(i)) problems << region + " shrinks away" + at;
+        if (bigPieces[i] > 1) problems << region + " splits in two" + at;
+    }
     return problems;
+}
+
+QImage TPageCheck::Stretched(const QImage& page, const QSize& size) {
+    QImage out(size, QImage::Format_RGB888);
+    out.fill(Qt::white);
+    if (!StretchBlt(out, 0, 0, size.width(), size.height(), page, 0, 0, page.width(), page.height(),
+                    SRCCOPY))
+        return {};
+    return out;
+}
+
+QStringList TPageCheck::CheckStretchTo(const QImage& page, const QSize& size) {
+    const QImage stretched = Stretched(page, size);
+    if (stretched.isNull())
+        return {QStringLiteral("the stretch to %1x%2 fails").arg(size.width()).arg(size.height())};
+    return CheckStretch(page, stretched);
 }

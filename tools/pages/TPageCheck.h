@@ -30,8 +30,13 @@ public:
     static TStats Measure(const QImage& page);
 
     // The page after the black-on-white stretch: no two big regions run into
-    // one and none shrinks away (to under a quarter of its stretched area).
+    // one, none shrinks away (to under a quarter of its stretched area) and
+    // none splits into two sizeable parts (a press would fill only one).
     static QStringList CheckStretch(const QImage& page, const QImage& stretched);
+
+    // The same after the platform's own stretch of the page onto a bitmap of the given size.
+    static QStringList CheckStretchTo(const QImage& page, const QSize& size);
+    static QImage Stretched(const QImage& page, const QSize& size);
 
 private:
     static QStringList CheckScreen(const QByteArray& gif, const QSize& size);

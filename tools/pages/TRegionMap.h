@@ -18,8 +18,6 @@ public:
     qint64 WhiteArea() const { return FWhite; }
 
 private:
-    void Flood(const QImage& picture, int x, int y, int label);
-
     int FWidth = 0;
     int FHeight = 0;
     std::vector<int> FLabel;

@@ -4,40 +4,22 @@
 // OUTPUT/contact-sheet.png, and checks every page. A page that fails a check
 // is reported and not written, so a committed page is never replaced by a
 // broken one. Exit status 1 when any page failed.
-#include "BlackOnWhite.h"
 #include "PagePalette.h"
 #include "TContactSheet.h"
-#include "TGifWriter.h"
 #include "TPageCheck.h"
-#include "TPageQuantiser.h"
+#include "TPageMaker.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QPainter>
 #include <QSaveFile>
-#include <QSvgRenderer>
 #include <cstdio>
 
 namespace {
 
 const QSize StretchSizes[] = {{500, 375}, {640, 480}, {800, 600}, {1600, 1200}};
-
-QImage Render(const QString& path, const QSize& size, QString& error) {
-    QSvgRenderer svg;
-    if (!svg.load(path)) {
-        error = QStringLiteral("cannot read %1 as SVG").arg(path);
-        return {};
-    }
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    svg.render(&painter, QRectF(0, 0, size.width(), size.height()));
-    return image;
-}
 
 QStringList CheckAll(const QByteArray& gif, const QSize& size, QImage& decoded) {
     QStringList problems = TPageCheck::CheckForm(gif, size);
@@ -48,8 +30,7 @@ QStringList CheckAll(const QByteArray& gif, const QSize& size, QImage& decoded) 
     if (decoded.size() != size) return problems << QStringLiteral("the GIF does not decode");
     problems += TPageCheck::CheckPicture(decoded);
     for (const QSize& to : StretchSizes)
-        problems += TPageCheck::CheckStretch(decoded,
-                                             StretchBlackOnWhite(decoded, to.width(), to.height()));
+        problems += TPageCheck::CheckStretchTo(decoded, to);
     return problems;
 }
 
@@ -72,12 +53,11 @@ bool MakePage(int n, const QDir& source, const QDir& output, const QString& prev
     const QString name = PagePalette::PageName(n);
     const QSize size = PagePalette::PageSize(n);
     QString error;
-    const QImage rendering = Render(source.filePath(name + ".svg"), size, error);
-    if (rendering.isNull()) {
+    const QByteArray gif = TPageMaker::Make(source.filePath(name + ".svg"), size, error);
+    if (gif.isEmpty()) {
         std::printf("%s  %s\n", qPrintable(name), qPrintable(error));
         return false;
     }
-    const QByteArray gif = TGifWriter::Write(TPageQuantiser::Quantise(rendering));
     QImage decoded;
     const QStringList problems = CheckAll(gif, size, decoded);
     Report(name, decoded, problems);
@@ -107,6 +87,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir source(args[0]), output(args[1]);
+    if (!source.exists() || !QDir().mkpath(output.path())) {
+        std::fprintf(stderr, "pagegen: no source folder %s or cannot make %s\n",
+                     qPrintable(source.path()), qPrintable(output.path()));
+        return 2;
+    }
     TContactSheet sheet(PagePalette::PageCount);
     bool ok = true;
     for (int n = 1; n <= PagePalette::PageCount; ++n)

@@ -27,6 +27,16 @@ class Page:
         self.w, self.h = width, height
         self.ox, self.oy = (width - 640) / 2, (height - 480) / 2
         self.stack = [[]]
+        self.scales = [1.0]
+
+    @property
+    def scale(self):
+        """How much the current group enlarges what is drawn in it; line widths are divided by it
+        so every outline keeps its width on the page."""
+        return self.scales[-1]
+
+    def width(self, w):
+        return f(w / self.scale) if abs(w / self.scale - round(w / self.scale, 1)) < 1e-9 else f"{w / self.scale:.2f}"
 
     # -- output ---------------------------------------------------------
     def add(self, element):
@@ -43,11 +53,14 @@ class Page:
 
     # -- grouping -------------------------------------------------------
     @contextmanager
-    def group(self, transform):
+    def group(self, transform, scale=1.0):
         self.stack.append([])
+        self.scales.append(self.scale * scale)
         yield
         items = self.stack.pop()
-        self.add(f'<g transform="{transform}">\n' + "\n".join(items) + "\n</g>")
+        self.scales.pop()
+        width = f' stroke-width="{self.width(STROKE / scale)}"' if scale != 1.0 else ""
+        self.add(f'<g transform="{transform}"{width}>\n' + "\n".join(items) + "\n</g>")
 
     @contextmanager
     def mirror(self, cx):
@@ -83,26 +96,31 @@ class Page:
 
     # -- open lines (details inside a region) ---------------------------
     def line(self, x1, y1, x2, y2, width=DETAIL):
-        self.add(f'<line x1="{f(x1)}" y1="{f(y1)}" x2="{f(x2)}" y2="{f(y2)}" stroke-width="{width}"/>')
+        self.add(f'<line x1="{f(x1)}" y1="{f(y1)}" x2="{f(x2)}" y2="{f(y2)}" stroke-width="{self.width(width)}"/>')
 
     def polyline(self, points, width=STROKE):
-        self.add(f'<polyline points="{pts(points)}" fill="none" stroke-width="{width}"/>')
+        self.add(f'<polyline points="{pts(points)}" fill="none" stroke-width="{self.width(width)}"/>')
 
     def curve(self, points, width=DETAIL, tension=1.0):
-        self.add(f'<path d="{spline(points, False, tension)}" fill="none" stroke-width="{width}"/>')
+        self.add(f'<path d="{spline(points, False, tension)}" fill="none" stroke-width="{self.width(width)}"/>')
 
     def stroke_path(self, d, width=DETAIL):
-        self.add(f'<path d="{d}" fill="none" stroke-width="{width}"/>')
+        self.add(f'<path d="{d}" fill="none" stroke-width="{self.width(width)}"/>')
 
     # -- common parts -----------------------------------------------------
     def dot(self, cx, cy, r):
         self.circle(cx, cy, r, fill="black")
 
     def eye(self, cx, cy, r, look=(0, 0), ry=None):
-        """A big friendly eye: white ball, large black pupil."""
+        """A big friendly eye: white ball, large black pupil, a clear white ring between them.
+        An eye too small on the page for that ring is a black oval."""
         ry = ry or r * 1.15
+        if r * self.scale < 12:
+            self.ellipse(cx, cy, r * 0.62, ry * 0.7, fill="black")
+            return
+        room = max(0.0, r * 0.5 - (STROKE + 2.5) / self.scale)
         self.ellipse(cx, cy, r, ry)
-        self.ellipse(cx + look[0] * r * 0.3, cy + look[1] * r * 0.3, r * 0.55, ry * 0.55, fill="black")
+        self.ellipse(cx + look[0] * room, cy + look[1] * room, r * 0.5, ry * 0.5, fill="black")
 
     def smile(self, cx, cy, w, depth=None, width=DETAIL):
         depth = depth if depth is not None else w * 0.45

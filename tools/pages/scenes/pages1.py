@@ -5,6 +5,13 @@ from book import scene
 from drawing import STROKE, DETAIL
 
 
+def spiral(cx, cy, r0, r1, turns):
+    """Points of a spiral from radius r0 at the centre out to r1, ending on a circle of radius r1."""
+    n = int(turns * 16)
+    return [(cx + math.cos(a) * r, cy + math.sin(a) * r)
+            for a, r in ((math.pi * 2 * turns * i / n - math.pi * 0.5, r0 + (r1 - r0) * i / n) for i in range(n + 1))]
+
+
 def whiskers(p, cx, cy, spread=34, length=40):
     with p.mirror(cx):
         for dy in (-6, 4):
@@ -188,7 +195,7 @@ def snail_and_mushrooms(p):
         p.circle(182, 322, 8)
     p.smile(210, 318, 34, 9)
     p.circle(320, 300, 70)
-    p.stroke_path("M320,300 a12,12 0 1 1 14,12 a28,28 0 1 1 -42,-30 a44,44 0 1 1 72,34", STROKE)
+    p.curve(spiral(320, 304, 8, 70, 2.25), STROKE)
     for x in (40, 160, 380, 630):
         p.grass(x, 440)
     p.flower(120, 345, 16, stem=40)
@@ -196,7 +203,7 @@ def snail_and_mushrooms(p):
 
 def bee(p, cx, cy, s=1.0, facing=1):
     from drawing import chord
-    with p.group(f"translate({cx},{cy}) scale({facing * s},{s})"):
+    with p.group(f"translate({cx},{cy}) scale({facing * s},{s})", s):
         p.ellipse(-8, -30, 16, 24, rot=-20)
         p.ellipse(12, -30, 16, 24, rot=20)
         p.ellipse(0, 0, 38, 26)
@@ -242,7 +249,7 @@ def bees_and_hive(p):
 
 def fish(p, cx, cy, s=1.0, facing=1, stripes=True):
     from drawing import chord
-    with p.group(f"translate({cx},{cy}) scale({facing * s},{s})"):
+    with p.group(f"translate({cx},{cy}) scale({facing * s},{s})", s):
         p.path("M-34,0 L-66,-26 Q-58,0 -66,26 Z")
         p.path("M-10,-24 Q0,-46 22,-28 Z")
         p.ellipse(0, 0, 42, 28)
@@ -320,6 +327,9 @@ def whale_and_boat(p):
     p.smile(150, 352, 50, 8)
     p.circle(212, 346, 9)
     p.path("M330,368 Q370,336 400,356 Q372,390 330,368 Z")
+    # a little fish leaping from the waves
+    fish(p, 560, 330, 0.7, -1, stripes=False)
+    p.stroke_path("M520,356 Q560,344 600,356")
 
 
 @scene(9, "A turtle on a beach")

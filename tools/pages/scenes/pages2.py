@@ -5,6 +5,11 @@ from book import scene
 from drawing import STROKE, DETAIL, spline, cloud_path
 
 
+def palm(p, x, base, h=200):
+    from pages3 import palm as draw
+    draw(p, x, base, h)
+
+
 def flag(p, x, y, h=50, facing=1):
     p.line(x, y, x, y - h, STROKE)
     p.poly([(x, y - h), (x + 36 * facing, y - h + 10), (x, y - h + 22)])
@@ -81,6 +86,16 @@ def pirate_ship(p):
     p.rect(292, 46, 16, 10, r=3)
     p.dot(294, 37, 4)
     p.dot(306, 37, 4)
+    # the pirate at the stern, behind the rail
+    px = 140
+    p.rect(px - 24, 250, 48, 50, r=12)
+    p.circle(px, 232, 26)
+    p.path(f"M{px - 40},214 Q{px},186 {px + 40},214 Q{px + 20},196 {px},206 Q{px - 20},196 {px - 40},214 Z")
+    p.path(f"M{px - 28},212 Q{px - 26},176 {px},174 Q{px + 26},176 {px + 28},212 Q{px},202 {px - 28},212 Z")
+    p.line(px - 24, 220, px + 18, 232, DETAIL)
+    p.ellipse(px + 9, 232, 8, 7, fill="black")
+    p.ellipse(px - 10, 232, 4, 5, fill="black")
+    p.smile(px, 244, 20, 5)
     # the hull with portholes
     p.path("M110,300 L530,300 Q520,380 460,396 L180,396 Q130,380 110,300 Z")
     p.rect(100, 286, 440, 20, r=8)
@@ -97,14 +112,13 @@ def pirate_ship(p):
 def train(p):
     p.sun(570, 56, 28)
     p.cloud(250, 50, 110, 44)
-    p.hill(-60, 260, 330, 230)
-    p.hill(320, 720, 330, 250)
+    p.hill(300, 720, 330, 250)
     p.ground(330, 2, 1)
 
     # track: sleepers and two rails
-    for x in range(-20, 680, 56):
+    for x in range(-20, 680, 64):
         p.rect(x, 412, 20, 24, r=3)
-    p.rect(-60, 410, 760, 8, r=4)
+    p.line(-60, 410, 700, 410, STROKE)
     # smoke from the chimney
     p.cloud(500, 110, 60, 40)
     p.cloud(440, 70, 80, 50)
@@ -118,6 +132,12 @@ def train(p):
     p.rect(350, 150, 110, 200, r=8)
     p.rect(340, 140, 130, 20, r=8)
     p.rect(372, 176, 66, 60, r=6)
+    p.circle(405, 218, 17)
+    p.path("M386,210 Q386,190 405,190 Q424,190 424,210 Z")
+    p.rect(382, 206, 46, 8, r=4)
+    p.dot(399, 219, 2.8)
+    p.dot(411, 219, 2.8)
+    p.smile(405, 226, 12, 3, 2.6)
     p.rect(410, 320, 200, 34, r=8)
     p.circle(600, 250, 16)
     # carriages with windows
@@ -136,7 +156,7 @@ def train(p):
 
 
 def cow(p, cx, base, s=1.0):
-    with p.group(f"translate({cx},{base}) scale({s})"):
+    with p.group(f"translate({cx},{base}) scale({s})", s):
         p.path("M104,-90 C130,-80 136,-50 128,-20", fill="none")
         p.circle(128, -16, 8)
         for x in (-70, -30, 40, 80):
@@ -232,7 +252,7 @@ def tractor(p):
 
 
 def duck(p, cx, cy, s=1.0, facing=1, big_eye=True):
-    with p.group(f"translate({cx},{cy}) scale({facing * s},{s})"):
+    with p.group(f"translate({cx},{cy}) scale({facing * s},{s})", s):
         p.poly([(-46, -12), (-80, -40), (-58, 8)])
         p.ellipse(0, 0, 62, 34)
         p.path("M-30,-6 Q10,-24 34,2 Q0,22 -30,-6 Z")
@@ -240,7 +260,7 @@ def duck(p, cx, cy, s=1.0, facing=1, big_eye=True):
         p.path("M60,-50 Q90,-50 92,-40 Q80,-30 60,-34 Z")
         p.line(64, -41, 86, -41, DETAIL)
         if big_eye:
-            p.eye(44, -52, 9, look=(0.4, 0))
+            p.eye(44, -52, 11, look=(0.4, 0))
         else:
             p.dot(46, -52, 5)
 
@@ -258,9 +278,18 @@ def duck_pond(p):
     for x, h in [(560, 110), (590, 140), (618, 100)]:
         p.line(x, 380, x, 380 - h, STROKE)
         p.rect(x - 8, 380 - h - 6, 16, 46, r=8)
-    for x, y in [(150, 410), (480, 420)]:
-        p.path(f"M{x},{y} L{x + 28},{y - 8} A30,14 0 1 1 {x + 26},{y + 10} Z")
-    p.flower(150, 404, 10, stem=0, petals=6, leaf=False)
+    for x, y in [(120, 400), (480, 424)]:
+        p.path(f"M{x},{y} L{x + 44},{y - 10} A48,20 0 1 1 {x + 42},{y + 14} Z")
+    # a frog sitting on the left lily pad
+    fx, fy = 126, 388
+    with p.mirror(fx):
+        p.ellipse(fx - 26, fy + 6, 16, 8)
+        p.circle(fx - 15, fy - 30, 13)
+    p.ellipse(fx, fy - 8, 34, 24)
+    with p.mirror(fx):
+        p.circle(fx - 15, fy - 30, 13)
+        p.ellipse(fx - 15, fy - 30, 6, 7, fill="black")
+    p.smile(fx, fy - 10, 30, 6)
     for x, y in [(230, 350), (440, 440)]:
         p.stroke_path(f"M{x - 24},{y} Q{x},{y - 10} {x + 24},{y}")
     duck(p, 300, 380, 1.15, 1)
@@ -321,16 +350,18 @@ def rabbit_carrots(p):
 @scene(18, "An owl on a branch at night")
 def owl_night(p):
     p.path("M520,40 A52,52 0 1 0 580,120 A42,42 0 1 1 520,40 Z")
-    for x, y, r in [(80, 50, 16), (200, 90, 12), (360, 40, 14), (440, 120, 10), (600, 210, 12), (120, 180, 10)]:
+    for x, y, r in [(200, 60, 18), (360, 36, 16), (440, 120, 16), (610, 200, 16), (180, 170, 16)]:
         p.star(x, y, r)
     p.cloud(300, 150, 110, 40)
     p.hill(-60, 700, 420, 390)
     p.ground(430, 3, 1)
-    # the tree on the left and its branch
-    p.path("M-40,480 L20,480 C30,380 40,300 90,260 L640,250 L640,286 L100,296 C70,330 70,400 80,480 Z")
-    p.ellipse(30, 380, 14, 22, fill="black")
+    # the tree on the left, its branch across the page, leaves at the top
+    p.path("M0,500 C20,400 26,200 14,-20 L104,-20 C92,200 96,400 116,500 Z")
+    p.path("M96,254 C260,246 440,252 680,240 L680,278 C440,290 260,290 96,296 Z")
+    p.ellipse(62, 380, 16, 24, fill="black")
+    p.path(cloud_path(60, 10, 200, 110, 8))
     for x, a in [(200, 60), (470, 110), (560, 60), (600, 120)]:
-        p.leaf(x, 272, 36, a)
+        p.leaf(x, 268, 36, a)
     # the owl
     cx = 320
     with p.mirror(cx):
@@ -359,8 +390,8 @@ def owl_night(p):
     p.path(f"M{bx - 7},204 L{bx + 7},204 L{bx},218 Z")
     p.path(cloud_path(200, 400, 150, 70, 8))
     p.path(cloud_path(500, 410, 180, 60, 9))
-    p.star(330, 350, 12)
-    p.star(620, 340, 10)
+    p.star(330, 340, 16)
+    p.star(610, 330, 16)
 
 
 @scene(19, "A lion")
@@ -401,6 +432,7 @@ def elephant(p):
     p.cloud(380, 56, 120, 44)
     p.cloud(240, 110, 80, 32)
     p.ground(370, 4, 2)
+    palm(p, 586, 380, 190)
     p.ellipse(540, 420, 90, 26)
     p.stroke_path("M500,418 Q520,410 540,418", DETAIL)
     # tail, back legs, body, front legs
@@ -421,5 +453,7 @@ def elephant(p):
     p.eye(210, 196, 15, look=(-0.3, 0))
     p.smile(214, 246, 30, 7)
     p.circle(186, 236, 9)
+    for x, y in [(60, 420), (120, 455), (170, 400)]:
+        p.flower(x, y, 14, stem=22, leaf=False)
     for x in (40, 250, 620):
         p.grass(x, 460)

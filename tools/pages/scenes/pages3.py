@@ -17,7 +17,7 @@ def arm(p, x, y, angle, length=60, width=20):
 
 def child(p, cx, base, s=1.0, hair="short", arms=(120, 60), dress=False):
     """A child standing with feet on base, about 230 px tall at s = 1."""
-    with p.group(f"translate({cx},{base}) scale({s}) translate({-cx},{-base})"):
+    with p.group(f"translate({cx},{base}) scale({s}) translate({-cx},{-base})", s):
         top = base - 230
         with p.mirror(cx):
             p.rect(cx - 26, base - 80, 22, 70, r=8)
@@ -81,7 +81,7 @@ def giraffe(p):
     p.ellipse(242, 104, 30, 20)
     p.dot(232, 100, 3)
     p.dot(250, 100, 3)
-    p.eye(272, 80, 10, look=(-0.3, 0))
+    p.eye(270, 82, 12, look=(-0.4, 0))
     p.smile(246, 114, 18, 4)
     # spots
     for x, y, r in [(370, 270, 18), (420, 250, 16), (460, 290, 18), (400, 305, 14), (500, 262, 12),
@@ -106,13 +106,11 @@ def dinosaur(p):
     p.path("M420,330 C480,330 560,360 630,420 C560,400 480,380 410,380 Z")
     for x, foot in [(400, 410), (240, 410), (370, 428), (270, 428)]:
         p.rect(x - 24, 320, 48, foot - 320, r=16)
-        for t in (-12, 4):
-            p.ellipse(x + t + 4, foot - 6, 6, 5)
     for x, y, a in [(200, 248, -40), (250, 214, -18), (310, 204, 0), (370, 214, 18), (420, 246, 38)]:
         with p.group(f"rotate({a} {x} {y})"):
             p.path(f"M{x - 24},{y + 20} L{x - 20},{y - 14} L{x},{y - 34} L{x + 20},{y - 14} L{x + 24},{y + 20} Z")
+    p.path("M230,330 C190,316 150,296 112,258 L150,226 C176,262 204,280 250,290 Z")
     p.path("M160,330 C160,220 440,210 460,330 C470,380 170,390 160,330 Z")
-    p.path("M190,300 C150,290 120,280 110,250 L150,230 C160,250 180,270 210,280 Z")
     p.ellipse(110, 236, 56, 40)
     p.eye(110, 222, 13, look=(-0.3, 0))
     p.smile(86, 250, 40, 6)
@@ -290,8 +288,8 @@ def snowman(p):
 @scene(27, "A rocket and planets")
 def rocket(p):
     from drawing import cloud_path
-    for x, y, r in [(60, 60, 18), (200, 40, 14), (600, 230, 18), (40, 270, 16),
-                    (560, 350, 16), (250, 330, 14), (470, 170, 14)]:
+    for x, y, r in [(60, 60, 18), (200, 40, 14), (610, 200, 18), (40, 270, 16),
+                    (560, 350, 16), (220, 250, 14), (470, 170, 14)]:
         p.star(x, y, r)
     # a comet streaking past
     p.path("M330,40 C380,20 420,24 450,40 C420,50 380,56 330,40 Z")
@@ -314,6 +312,15 @@ def rocket(p):
     p.ground(400, 14, 1.5, 1.0)
     for x, y, rx in [(80, 440, 40), (260, 450, 30), (520, 430, 46)]:
         p.ellipse(x, y, rx, rx * 0.3)
+    # a friendly flying saucer
+    ux, uy = 520, 260
+    p.path(f"M{ux - 32},{uy + 2} A32,34 0 0 1 {ux + 32},{uy + 2} Z")
+    p.ellipse(ux, uy + 12, 70, 16)
+    for dx in (-40, 0, 40):
+        p.circle(ux + dx, uy + 14, 6)
+    with p.mirror(ux):
+        p.dot(ux - 10, uy - 16, 3.5)
+    p.smile(ux, uy - 9, 14, 3, 2.6)
     # the rocket flying up, flame underneath
     with p.group("rotate(20 340 260)"):
         p.path(cloud_path(340, 420, 70, 90, 7))
@@ -325,6 +332,17 @@ def rocket(p):
         p.circle(340, 220, 28)
         p.circle(340, 220, 18)
         p.path("M330,300 L350,300 L352,372 L328,372 Z")
+
+
+def envelope_x(cx, y):
+    """Where the left side of the balloon's envelope crosses height y."""
+    p0, p1, p2, p3 = (cx - 60, 280), (cx - 160, 200), (cx - 150, 40), (cx, 40)
+    best = min((abs(bez(p0[1], p1[1], p2[1], p3[1], t / 400) - y), t / 400) for t in range(401))[1]
+    return bez(p0[0], p1[0], p2[0], p3[0], best)
+
+
+def bez(a, b, c, d, t):
+    return (1 - t) ** 3 * a + 3 * (1 - t) ** 2 * t * b + 3 * (1 - t) * t * t * c + t ** 3 * d
 
 
 @scene(28, "A hot-air balloon")
@@ -361,6 +379,9 @@ def hot_air_balloon(p):
     for dx in (-64, 0, 64):
         p.stroke_path(f"M{cx},{40} C{cx + dx * 2.1},{90} {cx + dx * 1.9},{200} {cx + dx * 0.55},{280}", STROKE)
     p.rect(cx - 66, 268, 132, 20, r=8)
+    for y in (140, 205):
+        x = envelope_x(cx, y)
+        p.stroke_path(f"M{x},{y} Q{cx},{y + 44} {2 * cx - x},{y}", STROKE)
     # two passengers waving
     for x in (cx - 18, cx + 18):
         p.circle(x, 314, 14)
@@ -406,7 +427,6 @@ def clown(p):
     p.circle(cx, 140, 58)
     with p.mirror(cx):
         p.eye(cx - 22, 126, 13)
-        p.line(cx - 30, 102, cx - 14, 108, STROKE)
     p.circle(cx, 150, 16)
     p.path(f"M{cx - 34},166 Q{cx},196 {cx + 34},166 Q{cx},180 {cx - 34},166 Z")
     p.poly([(cx - 36, 96), (cx, 10), (cx + 36, 96)])
@@ -415,7 +435,7 @@ def clown(p):
 
 
 def bear(p, cx, base, s=1.0):
-    with p.group(f"translate({cx},{base}) scale({s}) translate({-cx},{-base})"):
+    with p.group(f"translate({cx},{base}) scale({s}) translate({-cx},{-base})", s):
         top = base - 260
         with p.mirror(cx):
             p.ellipse(cx - 34, base - 20, 32, 22)

@@ -213,8 +213,10 @@ std::vector<double> bonk(const Voice& v) {
     for (size_t i = 0; i < out.size(); ++i) {
         double t = i / double(v.rate);
         phase += kTwoPi * f0 * (1.0 + 0.45 * std::exp(-t / 0.018)) / v.rate;
-        double tone = std::sin(phase) + 0.22 * std::exp(-t / 0.02) * std::sin(2 * phase) +
-                      0.06 * std::exp(-t / 0.01) * std::sin(3 * phase);
+        // The second and third partials carry the knock on small speakers that cannot
+        // reproduce the fundamental.
+        double tone = std::sin(phase) + 0.30 * std::exp(-t / 0.04) * std::sin(2 * phase) +
+                      0.08 * std::exp(-t / 0.015) * std::sin(3 * phase);
         out[i] = v.velocity * ramp(t, 0.004) * std::exp(-t / 0.055) *
                  (1.0 - ramp(t - (len - 0.03), 0.03)) * tone;
     }

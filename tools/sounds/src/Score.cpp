@@ -70,6 +70,7 @@ std::vector<Token> expandRepeats(const std::vector<Token>& in, size_t& pos, bool
             std::vector<Token> body = expandRepeats(in, pos, true, path);
             const Token& close = in[pos - 1];
             long times = parseCount(close.text.substr(2), path, close.line);
+            if (times > 1000) fail(path, close.line, "more than 1000 repeats");
             for (long k = 0; k < times; ++k)
                 out.insert(out.end(), body.begin(), body.end());
         } else if (t.text.rfind("]*", 0) == 0) {
@@ -197,6 +198,7 @@ void checkHeader(const Score& s) {
     if (s.outputs.empty()) fail(s.path, 1, "no \"output\"");
     if (s.rate < 8000 || s.rate > 48000) fail(s.path, 1, "\"rate\" missing or outside 8000-48000");
     if (s.samples <= 0) fail(s.path, 1, "\"samples\" missing");
+    if (s.samples > 600L * s.rate) fail(s.path, 1, "\"samples\" longer than ten minutes");
     if ((s.bars > 0) == (s.tempo > 0))
         fail(s.path, 1, "give exactly one of \"bars\" and \"tempo\"");
     if (s.loop && s.bars == 0) fail(s.path, 1, "a loop gives its length in \"bars\"");

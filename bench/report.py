@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""Turns the benchmark results of scripts/bench-report into bench/README.md."""
+import glob
+import json
+import os
+import platform
+import re
+import subprocess
+import sys
+from datetime import date
+
+out, target = sys.argv[1], sys.argv[2]
+
+
+def load(name):
+    path = os.path.join(out, name)
+    return json.load(open(path)) if os.path.exists(path) else None
+
+
+def bench_rows():
+    rows = {}
+    for path in sorted(glob.glob(os.path.join(out, "bench_*.json"))):
+        for b in json.load(open(path)).get("benchmarks", []):
+            if b.get("run_type") == "aggregate":
+                continue
+            rows[b["name"]] = b
+    return rows
+
+
+def ms(b):
+    if b is None:
+        return None
+    t = b.get("real_time", 0)
+    unit = b.get("time_unit", "ns")
+    return t * {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[unit]
+
+
+def find(rows, pattern):
+    for name, b in rows.items():
+        if re.search(pattern, name):
+            return b
+    return None
+
+
+rows = bench_rows()
+goals = []
+
+
+def goal(what, value, limit, unit, fmt="{:.2f}"):
+    if value is None:
+        goals.append((what, "not measured", f"≤ {limit} {unit}", "—"))
+        return
+    goals.append((what, fmt.format(value) + " " + unit, f"≤ {limit} {unit}", "met" if value <= limit else "MISSED"))
+
+
+fill = ms(find(rows, r"^BM_FillLargestWhiteRegion"))
+plain = ms(find(rows, r"^BM_PlainLoopSamePixels"))
+goal("fill of the largest white region, 1600x1200", fill, 3, "ms")
+goal("fill against a plain write of the same pixels", fill / plain if fill and plain else None, 3, "x")
+goal("page change at 1600x1200", ms(find(rows, r"^BM_PageChange/2560/1080")), 15, "ms")
+solve = ms(find(rows, r"^BM_SolveEveryFigureInAllOrders"))
+goal("solving every figure in all 5040 orders", solve / 1000 if solve else None, 10, "s")
+for panel in ("vivido", "tangram"):
+    for kind, pat in (("intro, slowest frame", rf"^Intro/{panel}"), ("at rest", rf"^Rest/{panel}")):
+        b = find(rows, pat)
+        value = b.get("slowest_ms", ms(b)) if b and kind.startswith("intro") else ms(b)
+        goal(f"{panel} panel frame, {kind}, 1920x1080", value, 10, "ms")
+for p in ("vivido", "tangram"):
+    for s in ("1024x768", "1920x1080"):
+        m = load(f"measure_{p}_{s}.json")
+        goal(f"{p}: start to first panel frame, {s}", m and m["first_frame_s"], 0.3, "s", "{:.3f}")
+    m = load(f"measure_{p}_1920x1080.json")
+    goal(f"{p}: peak memory at 1920x1080", m and m["peak_rss_mb"], 80, "MB", "{:.1f}")
+    r = load(f"rest_{p}.json")
+    goal(f"{p}: CPU at rest over 20 s, 1920x1080", r and r["cpu_percent"], 0.5 if p == "vivido" else 2, "% of one core")
+
+cpu = subprocess.run(["sh", "-c", "grep -m1 'model name' /proc/cpuinfo | cut -d: -f2"], capture_output=True, text=True).stdout.strip()
+lines = [
+    "# Benchmarks",
+    "",
+    f"Made by `scripts/bench-report` on {date.today().isoformat()}, {os.cpu_count()} cores ({cpu}), {platform.system()} {platform.release()}.",
+    "Frame and start-up figures are taken on Qt's offscreen platform; CPU at rest runs the real program on a",
+    "private Xvfb server with the SDL dummy audio driver. Figures vary with the machine's load; the",
+    "benchmarks themselves are in `bench/<unit>/`.",
+    "",
+    "## Against the goals",
+    "",
+    "| what | measured | goal | |",
+    "|---|---|---|---|",
+]
+lines += [f"| {a} | {b} | {c} | {d} |" for a, b, c, d in goals]
+lines += ["", "## Every benchmark", "", "| benchmark | real time | CPU time | iterations |", "|---|---|---|---|"]
+for name, b in rows.items():
+    lines.append(f"| `{name}` | {b['real_time']:.3f} {b['time_unit']} | {b['cpu_time']:.3f} {b['time_unit']} | {b['iterations']} |")
+open(target, "w").write("\n".join(lines) + "\n")

@@ -1,0 +1,20 @@
+// Vivido's command dispatch on arbitrary command texts: no text may end in an
+// error box or leave the book outside its pages (the exit code is skipped, as
+// it would end the run).
+#include "FuzzApp.h"
+#include "StrToInt.h"
+#include "TFrmMain.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    TFuzzApp::Start();
+    static vivido::TFrmMain* form = TForm::Create<vivido::TFrmMain>();
+    const QString command = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    if (StrToIntOrZero(command) == 31) return 0;
+    form->SwfFSCommand(command, command);
+    if (form->PageNo() < 0 || form->PageNo() > vivido::TFrmMain::PageCount) abort();
+    if (TFuzzApp::Errors() != 0) abort();
+    return 0;
+}

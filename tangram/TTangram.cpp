@@ -1,0 +1,356 @@
+#include "TTangram.h"
+
+#include "Arith.h"
+#include "EPlatformError.h"
+#include "TPuzzleFile.h"
+#include "TSystem.h"
+
+#include <algorithm>
+
+TTangram::TTangram(QWidget* Panel, const QString& FiguresName)
+    : TPaintBox(Panel), FFiguresName(FiguresName) {
+    setGeometry(0, 0, Panel->width(), Panel->height());
+    PieceCount = 0;
+    Selected = -1;
+    LayOut(width());
+    OutlineStyle = 0;
+    FigureIndex = 0;
+    LoadFigures();
+    SetupFigure();
+}
+
+TTangram::~TTangram() = default;
+
+// Worked in integers, so no width lands on the wrong side of a half.
+int32_t TTangram::SplitPoint(int Width) {
+    const int64_t tenths = 7 * int64_t(Width);
+    int64_t a = tenths / 10;
+    const int64_t rest = tenths % 10;
+    if (rest > 5 || (rest == 5 && a % 2 != 0)) ++a;
+    return static_cast<int32_t>(a);
+}
+
+// A board too narrow for 18 grid units still gets one pixel per unit.
+void TTangram::LayOut(int Width) {
+    const int32_t a = SplitPoint(Width);
+    GridUnit = std::max<int32_t>(1, (Width - a) / 18);
+    TrayLeft = GridUnit * (a / GridUnit);
+}
+
+void TTangram::LoadFigures() {
+    TPuzzleFile file(FFiguresName, QStringLiteral("TAN"));
+    file.SkipLine();
+    LoadPieces(QString::fromLatin1(file.ReadText()));
+    Figures.clear();
+    file.ReadInt(FigureCount);
+    // Every figure command needs a figure 0 to show.
+    if (FigureCount <= 0)
+        throw EPlatformError(
+            QStringLiteral("Resource %1 holds no figures (%2)").arg(FFiguresName).arg(FigureCount));
+    for (int32_t f = 0; f < FigureCount; ++f) {
+        Figures.emplace_back();
+        ReadFigure(file, Figures.back());
+    }
+    Invalidate();
+}
+
+void TTangram::ReadFigure(TPuzzleFile& File, TFigpieces& Figure) {
+    File.SkipLine();
+    Figure.Items.assign(PieceCount, TFigPiece());
+    for (TFigPiece& item : Figure.Items) {
+        int32_t used, colour, x, y, rotation, flip;
+        File.ReadInt6(used, colour, x, y, rotation, flip);
+        // A colour index beyond the table gives its first colour.
+        item.Color = PieceColors[colour >= 0 && colour < PieceColorCount ? colour : 0];
+        if (used > 0) item = {true, x, y, rotation, flip, item.Color};
+    }
+}
+
+void TTangram::LoadPieces(const QString& Name) {
+    Pieces.clear();
+    HomePieces.clear();
+    PieceCount = 0;
+    TPuzzleFile file(Name, QStringLiteral("PCS"));
+    file.SkipLine();
+    int32_t n = 0;
+    file.ReadInt(n);
+    // Without pieces there is no game, and the figures would hold no rows to
+    // bound their count by the text.
+    if (n <= 0)
+        throw EPlatformError(QStringLiteral("Resource %1 holds no pieces (%2)").arg(Name).arg(n));
+    // Grown piece by piece, so a count far beyond the text fails on reading,
+    // not on reserving room.
+    for (int32_t k = 0; k < n; ++k)
+        ReadPiece(file, Name, k);
+    Invalidate();
+    HomePieces.resize(Pieces.size());
+    for (size_t k = 0; k < Pieces.size(); ++k)
+        AssignPiece(HomePieces[k], Pieces[k]);
+}
+
+void TTangram::ReadPiece(TPuzzleFile& File, const QString& Name, int Index) {
+    File.SkipLine();
+    TPiece piece;
+    piece.Scale = GridUnit;
+    int32_t x, y, r, f, v;
+    File.ReadInt4(x, y, r, f);
+    piece.Origin = {WrapAdd(TrayLeft, WrapMul(x, GridUnit)), WrapMul(y, GridUnit)};
+    File.ReadInt(v);
+    // The record holds five corners, and a polygon needs three.
+    if (v < 3 || v > TPiece::MaxPoints)
+        throw EPlatformError(QStringLiteral("Piece %1 of resource %2 lists %3 corners, not 3 to %4")
+                                 .arg(Index + 1)
+                                 .arg(Name)
+                                 .arg(v)
+                                 .arg(TPiece::MaxPoints));
+    for (int32_t i = 0; i < v; ++i)
+        File.ReadInt2(piece.Points[i].X, piece.Points[i].Y);
+    piece.PointCount = v;
+    piece.Pivot = {0, 0};
+    piece.Color = 0xFFFFFF;
+    piece.Movable = true;
+    TurnAndFlip(piece, r, f);
+    UpdateScreen(piece);
+    Pieces.push_back(piece);
+    ++PieceCount;
+}
+
+void TTangram::ResetPieces() {
+    for (size_t i = 0; i < Pieces.size(); ++i)
+        AssignPiece(Pieces[i], HomePieces[i]);
+    PlacedCount = 0;
+    Invalidate();
+}
+
+void TTangram::PlaceOnFigure(TPiece& Piece, const TFigPiece& Place) const {
+    MoveTo(Piece, {WrapSub(Place.X, Piece.Origin.X / Piece.Scale),
+                   WrapSub(Place.Y, Piece.Origin.Y / Piece.Scale)});
+    TurnAndFlip(Piece, Place.Rotation, Place.Flip);
+}
+
+void TTangram::SetupFigure() {
+    ResetPieces();
+    Targets.clear();
+    const std::vector<TFigPiece>& items = Figures[FigureIndex].Items;
+    for (size_t i = 0; i < Pieces.size() && i < items.size(); ++i) {
+        const TFigPiece& e = items[i];
+        HomePieces[i].Color = e.Color;
+        HomePieces[i].Shown = e.Used;
+        if (!e.Used) continue;
+        TPiece t;
+        AssignPiece(t, Pieces[i]);
+        PlaceOnFigure(t, e);
+        t.Color = SilhouetteColor;
+        t.Movable = false;
+        UpdateScreen(t);
+        Targets.push_back(t);
+    }
+    ResetPieces();
+}
+
+void TTangram::ShowSolution() {
+    ResetPieces();
+    const std::vector<TFigPiece>& items = Figures[FigureIndex].Items;
+    for (size_t i = 0; i < Pieces.size() && i < items.size(); ++i)
+        if (items[i].Used) PlaceOnFigure(Pieces[i], items[i]);
+    Invalidate();
+}
+
+void TTangram::NextFigure() {
+    ++FigureIndex;
+    if (FigureIndex > FigureCount - 1) FigureIndex = 0;
+    SetupFigure();
+}
+
+void TTangram::PrevFigure() {
+    --FigureIndex;
+    if (FigureIndex < 0) FigureIndex = FigureCount - 1;
+    SetupFigure();
+}
+
+void TTangram::SetOutlineStyle(uint8_t Value) {
+    if (Value == OutlineStyle) return;
+    OutlineStyle = Value;
+    Invalidate();
+}
+
+void TTangram::Paint() {
+    TCanvas& canvas = Canvas();
+    const QRect clip = ClipRect();
+    const int left = clip.left(), top = clip.top();
+    const int right = left + clip.width(), bottom = top + clip.height();
+    canvas.Brush.Color = canvas.Pen.Color = PlayAreaColor;
+    canvas.Pen.Width = 1;
+    canvas.Rectangle(left, top, TrayLeft, bottom);
+    canvas.Brush.Color = canvas.Pen.Color = TrayColor;
+    canvas.Rectangle(TrayLeft, top, right, bottom);
+    if (FigureIndex >= 0 && FigureIndex <= FigureCount) {
+        canvas.Brush.Color = SilhouetteColor;
+        canvas.Pen.Color = OutlineColors[OutlineStyle > 0 ? 1 : 0];
+        canvas.Pen.Width = 1;
+        for (const TPiece& part : Targets) {
+            QPoint points[TPiece::MaxPoints];
+            for (int i = 0; i < part.PointCount; ++i)
+                points[i] = QPoint(part.ScreenPoints[i].X, part.ScreenPoints[i].Y);
+            canvas.Polygon(points, part.PointCount);
+        }
+    }
+    for (int j = static_cast<int>(Pieces.size()) - 1; j >= 0; --j)
+        if (j != Selected) DrawPiece(Pieces[j], canvas);
+    if (Selected >= 0) DrawPiece(Pieces[Selected], canvas);
+}
+
+void TTangram::MouseDown(TMouseButton Button, TShiftState, int X, int Y) {
+    if (Selected < 0) {
+        PickUp(Button, X, Y);
+        return;
+    }
+    if (Button == TMouseButton::mbRight) {
+        RotateStep(Pieces[Selected]);
+        Invalidate();
+    } else if (Button == TMouseButton::mbLeft) {
+        Drop();
+    }
+}
+
+// The scan runs from index 0, the piece painted on top. A piece the current
+// figure hides is never picked up: it cannot be seen, so a press there would
+// leave the child carrying nothing visible.
+void TTangram::PickUp(TMouseButton Button, int X, int Y) {
+    const TPoint at{X, Y};
+    for (size_t i = 0; i < Pieces.size(); ++i) {
+        TPiece& piece = Pieces[i];
+        if (!piece.Movable || !piece.Shown || PointInPiece(piece, at) != piInside) continue;
+        const QPoint screen = ClientToScreen(QPoint(piece.ScreenPivot.X, piece.ScreenPivot.Y));
+        SetCursorPos(screen.x(), screen.y());
+        Selected = static_cast<int32_t>(i);
+        piece.Carried = true;
+        if (piece.ScreenPivot.X < TrayLeft) --PlacedCount;
+        if (Button == TMouseButton::mbRight) RotateStep(piece);
+        Invalidate();
+        return;
+    }
+}
+
+void TTangram::Drop() {
+    TPiece& piece = Pieces[Selected];
+    if (CanDrop()) {
+        piece.Carried = false;
+        ++PlacedCount;
+        Invalidate();
+        Selected = -1;
+        if (PlacedCount == static_cast<int32_t>(Targets.size()) && OnSolved) OnSolved(this);
+    } else if (piece.ScreenPivot.X > TrayLeft) {
+        AssignPiece(piece, HomePieces[Selected]);
+        Invalidate();
+        Selected = -1;
+    } else {
+        MessageBeep(MB_OK);
+    }
+}
+
+void TTangram::MouseMove(TShiftState, int X, int Y) {
+    if (Selected < 0) return;
+    TPiece& piece = Pieces[Selected];
+    const int64_t dx = int64_t(X) - piece.ScreenPivot.X;
+    const int64_t dy = int64_t(Y) - piece.ScreenPivot.Y;
+    const int64_t s = piece.Scale;
+    if (std::abs(dx) <= s && std::abs(dy) <= s) return;
+    MoveBy(piece, {static_cast<int32_t>(dx / s), static_cast<int32_t>(dy / s)});
+    Invalidate();
+}
+
+void TTangram::FlipSelected() {
+    if (Selected < 0) return;
+    Mirror(Pieces[Selected]);
+    Invalidate();
+}
+
+bool TTangram::OnSilhouette(const TPoint& Point) const {
+    return std::any_of(Targets.begin(), Targets.end(),
+                       [&](const TPiece& part) { return PointInPiece(part, Point) != piOutside; });
+}
+
+bool TTangram::CornersOnSilhouette(const TPiece& P) const {
+    for (int k = 0; k < P.PointCount; ++k)
+        if (!OnSilhouette(P.ScreenPoints[k])) return false;
+    return true;
+}
+
+namespace {
+
+TSegment Edge(const TPiece& piece, int k) {
+    const int previous = k == 0 ? piece.PointCount - 1 : k - 1;
+    return {piece.ScreenPoints[previous], piece.ScreenPoints[k]};
+}
+
+struct TBox {
+    TPoint Min, Max;
+};
+
+TBox Bounds(const TPiece& piece) {
+    TBox box{piece.ScreenPoints[0], piece.ScreenPoints[0]};
+    for (int i = 1; i < piece.PointCount; ++i) {
+        box.Min.X = std::min(box.Min.X, piece.ScreenPoints[i].X);
+        box.Min.Y = std::min(box.Min.Y, piece.ScreenPoints[i].Y);
+        box.Max.X = std::max(box.Max.X, piece.ScreenPoints[i].X);
+        box.Max.Y = std::max(box.Max.Y, piece.ScreenPoints[i].Y);
+    }
+    return box;
+}
+
+// Two pieces whose closed bounding boxes are apart can neither cross, share a
+// stretch of outline, hold each other's corners, nor lie inside each other:
+// the checks below would pass them anyway, so they are not run. (Collinear
+// edges that are apart on their line "meet" but never overlap.)
+bool Apart(const TBox& a, const TBox& b) {
+    return a.Max.X < b.Min.X || b.Max.X < a.Min.X || a.Max.Y < b.Min.Y || b.Max.Y < a.Min.Y;
+}
+
+} // namespace
+
+// Outlines may touch at points and share at most one stretch with each
+// placed piece; they may not cross, and at most two corners of P may lie in
+// or on one placed piece.
+bool TTangram::ClearOfPlacedPieces(const TPiece& P) const {
+    std::vector<int32_t> OverlapCount(Pieces.size(), 0);
+    const TBox box = Bounds(P);
+    for (size_t q = 0; q < Pieces.size(); ++q) {
+        const TPiece& Q = Pieces[q];
+        if (static_cast<int32_t>(q) == Selected || Q.ScreenPivot.X >= TrayLeft) continue;
+        if (Apart(box, Bounds(Q))) continue;
+        int32_t HitCount = 0;
+        for (int k = 0; k < P.PointCount; ++k) {
+            const TSegment e = Edge(P, k);
+            for (int j = 0; j < Q.PointCount; ++j) {
+                const TSegment f = Edge(Q, j);
+                bool touching, parallel;
+                if (!SegmentsMeet(e, f, touching, parallel)) continue;
+                if (!touching) return false;
+                if (parallel && CollinearOverlap(e, f) && ++OverlapCount[q] > 1) return false;
+            }
+            if (PointInPiece(Q, P.ScreenPoints[k]) != piOutside && ++HitCount > 2) return false;
+        }
+    }
+    return true;
+}
+
+// Only the first corner of each piece is looked at here.
+bool TTangram::NotNested(const TPiece& P) const {
+    const TBox box = Bounds(P);
+    for (size_t q = 0; q < Pieces.size(); ++q) {
+        if (static_cast<int32_t>(q) == Selected) continue;
+        const TPiece& Q = Pieces[q];
+        if (Apart(box, Bounds(Q))) continue;
+        if (PointInPiece(Q, P.ScreenPoints[0]) == piInside) return false;
+        if (PointInPiece(P, Q.ScreenPoints[0]) == piInside) return false;
+    }
+    return true;
+}
+
+bool TTangram::CanDrop() const {
+    if (Selected < 0 || Selected >= static_cast<int32_t>(Pieces.size())) return false;
+    const TPiece& P = Pieces[Selected];
+    return CornersOnSilhouette(P) && ClearOfPlacedPieces(P) && NotNested(P) &&
+           OnSilhouette(P.ScreenPivot);
+}
