@@ -32,6 +32,7 @@ struct TMovieCase {
     const char* Name;
     QString Path;
     int IntroFrames;
+    bool MovesForEver; // a frame any time is a frame of a tween
 };
 
 class TStage {
@@ -181,18 +182,20 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication app(argc, argv);
     static std::vector<TMovieCase> movies = {
-        {"fixture", QStringLiteral(VT_BENCH_DATA "/intro.json"), 48},
-        {"fixture_rest", QStringLiteral(VT_BENCH_DATA "/rest.json"), 1},
-        {"vivido", QStringLiteral(":/panels/vivido/movie.json"), 30},
-        {"tangram", QStringLiteral(":/panels/tangram/movie.json"), 70},
+        {"fixture", QStringLiteral(VT_BENCH_DATA "/intro.json"), 48, true},
+        {"fixture_rest", QStringLiteral(VT_BENCH_DATA "/rest.json"), 1, false},
+        {"vivido", QStringLiteral(":/panels/vivido/movie.json"), 30, false},
+        {"tangram", QStringLiteral(":/panels/tangram/movie.json"), 70, false},
     };
     for (const TMovieCase& m : movies) {
         if (!QFile::exists(m.Path)) continue;
         const std::string name = m.Name;
-        benchmark::RegisterBenchmark(("Tween/" + name).c_str(), Steady, m, 4 * m.IntroFrames)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("Rest/" + name).c_str(), Steady, m, m.IntroFrames + 48)
-            ->Unit(benchmark::kMillisecond);
+        if (m.MovesForEver)
+            benchmark::RegisterBenchmark(("Tween/" + name).c_str(), Steady, m, 4 * m.IntroFrames)
+                ->Unit(benchmark::kMillisecond);
+        if (!m.MovesForEver)
+            benchmark::RegisterBenchmark(("Rest/" + name).c_str(), Steady, m, m.IntroFrames + 48)
+                ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("Intro/" + name).c_str(), Intro, m, true)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);
