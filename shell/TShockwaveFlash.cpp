@@ -262,3 +262,7 @@ QStringList TShockwaveFlash::InstancePaths() const {
 int TShockwaveFlash::RastersMade() const {
     return FRenderer->Rasters().Made();
 }
+
+int TShockwaveFlash::RastersMadeAhead() const {
+    return FRenderer->Rasters().MadeAhead();
+}

@@ -52,6 +52,7 @@ public:
     QStringList InstancePaths() const;
     // Rasters made so far (they are made once per piece and size; benchmarks watch this).
     int RastersMade() const;
+    int RastersMadeAhead() const; // of those, drawn ahead by worker threads
 
 signals:
     void FSCommand(const QString& command, const QString& args);

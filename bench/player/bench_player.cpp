@@ -32,6 +32,7 @@ struct TMovieCase {
     const char* Name;
     QString Path;
     int IntroFrames;
+    bool MovesForEver; // a frame any time is a frame of a tween
 };
 
 class TStage {
@@ -128,6 +129,21 @@ void Intro(benchmark::State& state, const TMovieCase& movie, bool ahead) {
     state.counters["mean_ms"] = frames ? total / frames : 0;
 }
 
+// The rehearsal at Play, on the GUI thread (the drawing it hands to workers not counted).
+void Rehearse(benchmark::State& state, const TMovieCase& movie) {
+    TStage stage;
+    if (!stage.Load(movie.Path)) {
+        state.SkipWithError("movie not loaded");
+        return;
+    }
+    for (auto _ : state) {
+        stage.Renderer.Prefetch(1, 200);
+        state.PauseTiming();
+        stage.Renderer.SetDocument(stage.Player.Document()); // drops the drawing handed out
+        state.ResumeTiming();
+    }
+}
+
 double CpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -166,21 +182,25 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication app(argc, argv);
     static std::vector<TMovieCase> movies = {
-        {"fixture", QStringLiteral(VT_BENCH_DATA "/intro.json"), 48},
-        {"fixture_rest", QStringLiteral(VT_BENCH_DATA "/rest.json"), 1},
-        {"vivido", QStringLiteral(":/panels/vivido/movie.json"), 30},
-        {"tangram", QStringLiteral(":/panels/tangram/movie.json"), 70},
+        {"fixture", QStringLiteral(VT_BENCH_DATA "/intro.json"), 48, true},
+        {"fixture_rest", QStringLiteral(VT_BENCH_DATA "/rest.json"), 1, false},
+        {"vivido", QStringLiteral(":/panels/vivido/movie.json"), 30, false},
+        {"tangram", QStringLiteral(":/panels/tangram/movie.json"), 70, false},
     };
     for (const TMovieCase& m : movies) {
         if (!QFile::exists(m.Path)) continue;
         const std::string name = m.Name;
-        benchmark::RegisterBenchmark(("Tween/" + name).c_str(), Steady, m, 4 * m.IntroFrames)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("Rest/" + name).c_str(), Steady, m, m.IntroFrames + 48)
-            ->Unit(benchmark::kMillisecond);
+        if (m.MovesForEver)
+            benchmark::RegisterBenchmark(("Tween/" + name).c_str(), Steady, m, 4 * m.IntroFrames)
+                ->Unit(benchmark::kMillisecond);
+        if (!m.MovesForEver)
+            benchmark::RegisterBenchmark(("Rest/" + name).c_str(), Steady, m, m.IntroFrames + 48)
+                ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("Intro/" + name).c_str(), Intro, m, true)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);
+        benchmark::RegisterBenchmark(("Rehearse/" + name).c_str(), Rehearse, m)
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("IntroOneThread/" + name).c_str(), Intro, m, false)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);

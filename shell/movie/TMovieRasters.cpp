@@ -176,7 +176,9 @@ const QImage* TMovieRasters::Make(const TMovieRasterJob& job) {
     if (size.isEmpty() || size.width() > MaxExactSide + 2 || size.height() > MaxExactSide + 2)
         return nullptr;
     std::optional<QImage> ahead = FPrefetch.Take(job.Key);
-    auto image = std::make_unique<QImage>(ahead && !ahead->isNull() ? *ahead : job.Run());
+    const bool drawn = ahead && !ahead->isNull();
+    auto image = std::make_unique<QImage>(drawn ? *ahead : job.Run());
+    FMadeAhead += drawn;
     if (image->isNull()) return nullptr;
     ++FMade;
     const int cost = int(std::max<qsizetype>(1, image->sizeInBytes() / 1024));

@@ -54,6 +54,7 @@ public:
                   const TMovieColor& color, bool moving);
 
     int Made() const { return FMade; }
+    int MadeAhead() const { return FMadeAhead; } // of those, drawn by workers
     int CostKiB() const { return FCache.totalCost(); }
 
 private:
@@ -74,4 +75,5 @@ private:
     QByteArray FScratchKey;
     QImage FScratch;
     int FMade = 0;
+    int FMadeAhead = 0;
 };

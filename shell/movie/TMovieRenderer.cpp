@@ -29,6 +29,7 @@ void TMovieRenderer::SetDocument(const TMovieDocument* document) {
     FBackground = document ? document->Background : QColor(Qt::white);
     FRasters.SetArt(document ? &document->Art : nullptr);
     FItems.clear();
+    FSeen.clear();
     FAll = true;
 }
 
@@ -37,6 +38,7 @@ void TMovieRenderer::SetSize(const QSize& size) {
     FSize = size;
     FRasters.Clear();
     FItems.clear();
+    FSeen.clear();
     FAll = true;
 }
 
@@ -86,8 +88,11 @@ void TMovieRenderer::Place(TItem& item, const TItem* before) {
         key.append(reinterpret_cast<const char*>(&item.Color), sizeof item.Color);
         key.append(reinterpret_cast<const char*>(item.Text.constData()), item.Text.size() * 2);
         if (FSeen.size() > 20000) FSeen.clear();
+        // Only pieces of moderate size: a raster per turn of a large one costs too much.
+        const QRect exact = TMovieRasters::ExactRect(*item.Symbol, d);
         item.Moving =
-            !FSeen.contains(key) && !FRasters.HasExact(*item.Symbol, item.Text, d, item.Color);
+            qint64(exact.width()) * exact.height() > MaxLoopRasterPixels ||
+            (!FSeen.contains(key) && !FRasters.HasExact(*item.Symbol, item.Text, d, item.Color));
         FSeen.insert(key);
     }
     if (item.Moving) {

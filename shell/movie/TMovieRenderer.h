@@ -67,6 +67,7 @@ private:
     QRegion Compare(const std::vector<TItem>& now) const;
     static QRegion Simplify(std::vector<QRect> rects);
     static constexpr qint64 MergeSlack = 64 * 64;
+    static constexpr qint64 MaxLoopRasterPixels = 1024 * 1024;
     int StillPrefix(const std::vector<TItem>& now) const;
     void Draw(QPainter& painter, const TItem& item, const QRect& clip);
     void PaintRect(QPainter& painter, const QRect& rect);

@@ -484,6 +484,34 @@ private slots:
         QVERIFY(based > 0); // the base image was in use
     }
 
+    // Rasters drawn ahead on worker threads (the clock running at Play) are the very
+    // pixels the GUI thread draws itself.
+    void rastersDrawnAheadMatch_data() {
+        QTest::addColumn<int>("frame");
+        QTest::newRow("fading in") << 6;
+        QTest::newRow("scaling and turning") << 16;
+        QTest::newRow("at rest") << 31;
+    }
+    void rastersDrawnAheadMatch() {
+        QFETCH(int, frame);
+        TShockwaveFlash ahead, here;
+        for (TShockwaveFlash* w : {&ahead, &here}) {
+            w->resize(800, 600);
+            w->SetMovie(Fixture());
+        }
+        here.SetClockRunning(false);
+        ahead.Play(); // rehearses and hands the drawing to workers
+        ahead.SetClockRunning(false);
+        here.Play();
+        QTest::qWait(200);
+        ahead.StepFrames(frame - 1);
+        here.StepFrames(frame - 1);
+        QCOMPARE(ahead.CurrentFrame(), here.CurrentFrame());
+        QCOMPARE(ahead.grab().toImage(), here.grab().toImage());
+        QVERIFY(ahead.RastersMadeAhead() > 0);
+        QCOMPARE(here.RastersMadeAhead(), 0);
+    }
+
     void atRestNothingIsRasterisedAgain() {
         auto w = Started(30);
         QTest::qWait(50);
