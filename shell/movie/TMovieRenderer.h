@@ -56,9 +56,15 @@ private:
         bool Turning = false; // its own layer scales or turns it on the next frame
         QRect Rect;           // where it paints, within the widget
         QPoint At;            // top left of an exact raster (may lie outside the widget)
+        // An exact raster is blitted at whole pixels: a piece creeping along a path by a
+        // fraction of a pixel looks the same until its blit moves.
         bool SameLook(const TItem& o) const {
-            return Symbol == o.Symbol && Device == o.Device && Alpha == o.Alpha &&
-                   Color == o.Color && Text == o.Text && Moving == o.Moving;
+            if (Symbol != o.Symbol || Alpha != o.Alpha || !(Color == o.Color) || Text != o.Text ||
+                Moving != o.Moving)
+                return false;
+            if (Moving) return Device == o.Device;
+            return At == o.At && Device.m11() == o.Device.m11() && Device.m12() == o.Device.m12() &&
+                   Device.m21() == o.Device.m21() && Device.m22() == o.Device.m22();
         }
     };
     void Collect(const TMovieInstance& inst, const QTransform& parent, double alpha,

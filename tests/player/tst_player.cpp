@@ -449,10 +449,20 @@ private slots:
 
     // Painting only what changed must give, frame after frame, the picture a full repaint
     // gives: through tweens, paths, a clip that blinks, looks under the mouse and the still
-    // bottom composed into its base image.
+    // bottom composed into its base image; on the fixture and on the panels when linked in.
+    void partialRepaintsMatchFullOnes_data() {
+        QTest::addColumn<QString>("movie");
+        QTest::addColumn<int>("frames");
+        QTest::newRow("fixture") << QString() << 60;
+        QTest::newRow("vivido panel") << QString(":/panels/vivido/movie.json") << 80;
+        QTest::newRow("tangram panel") << QString(":/panels/tangram/movie.json") << 160;
+    }
     void partialRepaintsMatchFullOnes() {
+        QFETCH(QString, movie);
+        QFETCH(int, frames);
+        if (!movie.isEmpty() && !QFile::exists(movie)) QSKIP("panel not linked into this build");
         TMovieLoader loader;
-        auto doc = loader.Load(Fixture());
+        auto doc = loader.Load(movie.isEmpty() ? Fixture() : movie);
         QVERIFY(doc);
         TMoviePlayer player;
         player.SetDocument(std::move(doc));
@@ -462,12 +472,13 @@ private slots:
         QImage partial(640, 480, QImage::Format_RGB32), full = partial;
         player.Play();
         int based = 0;
-        for (int f = 1; f <= 60; ++f) {
-            if (f == 32) player.MouseMove({500, 300}, false);
-            if (f == 36) player.PlayTarget("blinker");
-            if (f == 44) player.MousePress({500, 300});
-            if (f == 45) player.MouseRelease({500, 300});
-            if (f == 50) player.MouseMove({20, 20}, false);
+        const QPointF button = movie.isEmpty() ? QPointF(500, 300) : QPointF(838, 730);
+        for (int f = 1; f <= frames; ++f) {
+            if (f == frames - 28) player.MouseMove(button, false);
+            if (f == frames - 24) player.PlayTarget("blinker");
+            if (f == frames - 16) player.MousePress(button);
+            if (f == frames - 15) player.MouseRelease(button);
+            if (f == frames - 10) player.MouseMove({1, 1}, false);
             const QRegion dirty = renderer.Update(player.Root());
             {
                 QPainter p(&partial);
@@ -480,6 +491,9 @@ private slots:
             QVERIFY2(partial == full, qPrintable(QString("frame %1").arg(f)));
             based = std::max(based, renderer.BaseItems());
             player.Step();
+            QString command, args;
+            while (player.TakeCommand(command, args)) {
+            }
         }
         QVERIFY(based > 0); // the base image was in use
     }
