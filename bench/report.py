@@ -63,7 +63,8 @@ goal("solving every figure in all 5040 orders", solve / 1000 if solve else None,
 for panel in ("vivido", "tangram"):
     for kind, pat in (("intro, slowest frame", rf"^Intro/{panel}"), ("at rest", rf"^Rest/{panel}")):
         b = find(rows, pat)
-        value = b.get("slowest_ms", ms(b)) if b and kind.startswith("intro") else ms(b)
+        # The intro benchmark times the whole intro; its max_ms counter is the slowest frame.
+        value = b.get("max_ms") if b and kind.startswith("intro") else ms(b)
         goal(f"{panel} panel frame, {kind}, 1920x1080", value, 10, "ms")
 for p in ("vivido", "tangram"):
     for s in ("1024x768", "1920x1080"):
