@@ -1,6 +1,7 @@
 // Tangram's window with its real panel: the intro starts the game and writes
 // the counter, the tabs and pills drive the board, solving plays the
 // congratulation once per solve.
+#include "../tangram/BoardRig.h"
 #include "Puzzle.h"
 #include "TFrmMain.h"
 #include "TPanel.h"
@@ -23,13 +24,6 @@ bool SameCorners(const TPiece& a, const TPiece& b) {
             a.ScreenPoints[i].Y - a.ScreenPivot.Y != b.ScreenPoints[i].Y - b.ScreenPivot.Y)
             return false;
     return true;
-}
-
-TPoint Inside(const TPiece& p) {
-    int64_t x = 0, y = 0;
-    for (int i = 0; i < p.PointCount; ++i)
-        x += p.ScreenPoints[i].X, y += p.ScreenPoints[i].Y;
-    return {int32_t(x / p.PointCount), int32_t(y / p.PointCount)};
 }
 
 } // namespace
@@ -104,7 +98,7 @@ private slots:
         QCOMPARE(board->OutlineStyle, uint8_t(1));
         QTest::keyClick(Form, Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(board->OutlineStyle, uint8_t(0));
-        Press(Qt::LeftButton, Inside(board->Pieces[5]));
+        Press(Qt::LeftButton, TBoardRig::Inside(board->Pieces[5]));
         const TPiece before = board->Pieces[5];
         QTest::keyClick(Form, Qt::Key_T);
         QVERIFY(!SameCorners(before, board->Pieces[5]));
@@ -127,7 +121,7 @@ private:
     void DropOnItsPart(int i) {
         TTangram* board = Form->Board;
         const TPiece& part = board->Targets[i];
-        Press(Qt::LeftButton, Inside(board->Pieces[i]));
+        Press(Qt::LeftButton, TBoardRig::Inside(board->Pieces[i]));
         QCOMPARE(board->Selected, i);
         for (int n = 0; n < 16 && !SameCorners(board->Pieces[i], part); ++n) {
             if (n == 8) QTest::keyClick(Form, Qt::Key_F);
