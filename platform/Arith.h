@@ -9,11 +9,8 @@ int64_t RoundHalfEven(double value);
 // Returns -1 when c is 0, as the system call does.
 int32_t MulDiv(int32_t a, int32_t b, int32_t c);
 
-// Integer division truncating toward zero and its remainder with the dividend's sign;
-// C++ already behaves so, these names make the intent visible at the call.
-inline int32_t Div(int32_t a, int32_t b) {
-    return a / b;
-}
+// The remainder with the dividend's sign; C++ already behaves so, the name
+// makes the intent visible at the call.
 inline int32_t Mod(int32_t a, int32_t b) {
     return a % b;
 }
