@@ -17,8 +17,7 @@ bool TSound::IsOpen() {
     FTried = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    // 2048 frames (46 ms): few wake-ups while the music plays, still prompt for a click.
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    if (Mix_OpenAudio(Rate, AUDIO_S16SYS, OutputChannels, BufferFrames) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

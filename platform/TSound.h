@@ -14,6 +14,12 @@ typedef struct _Mix_Music Mix_Music;
 class TSound {
 public:
     static constexpr int Channels = 16;
+    // The device plays the music's own format, mono 16-bit at 22,050 Hz, so the stream
+    // that sounds all the time is decoded and copied, never resampled; effects in other
+    // formats are converted once, when first loaded.
+    static constexpr int Rate = 22050;
+    static constexpr int OutputChannels = 1;
+    static constexpr int BufferFrames = 2048;
 
     static TSound& Instance();
     ~TSound();

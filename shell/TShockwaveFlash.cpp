@@ -30,6 +30,21 @@ void CollectPaths(const TMovieInstance& inst, const QString& path, QStringList& 
 
 } // namespace
 
+// Every control counts its frames from one moment, so controls at the same rate wake
+// up together: one wake-up and one repaint of the window serve them all.
+const QElapsedTimer& TShockwaveFlash::Epoch() {
+    static const QElapsedTimer epoch = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return epoch;
+}
+
+qint64 TShockwaveFlash::FramesSinceEpoch() const {
+    return Epoch().elapsed() * FPlayer->Document()->Fps / 1000;
+}
+
 TShockwaveFlash::TShockwaveFlash(QWidget* parent)
     : QWidget(parent), FPlayer(std::make_unique<TMoviePlayer>()),
       FRenderer(std::make_unique<TMovieRenderer>()) {
@@ -66,7 +81,7 @@ void TShockwaveFlash::Play() {
 void TShockwaveFlash::StartClock() {
     if (!FClockRunning || !FPlayer->Started() || FClock.isActive()) return;
     FFramesDone = 0;
-    FElapsed.start();
+    FFirstFrame = FramesSinceEpoch();
     ScheduleTick();
 }
 
@@ -75,8 +90,8 @@ void TShockwaveFlash::ScheduleTick() {
     if (!FClockRunning || !FPlayer->Animating()) return;
     FQuiet = FPlayer->QuietSteps(MaxQuietSteps);
     const int fps = FPlayer->Document()->Fps;
-    const qint64 next = (FFramesDone + 1 + FQuiet) * 1000 / fps + 1;
-    FClock.start(int(std::max<qint64>(0, next - FElapsed.elapsed())));
+    const qint64 next = (FFirstFrame + FFramesDone + 1 + FQuiet) * 1000 / fps + 1;
+    FClock.start(int(std::max<qint64>(0, next - Epoch().elapsed())));
 }
 
 void TShockwaveFlash::SetClockRunning(bool running) {
@@ -91,7 +106,7 @@ void TShockwaveFlash::SetClockRunning(bool running) {
 // MaxCatchUp more (frames the program was held up for beyond that are dropped).
 void TShockwaveFlash::CatchUp() {
     if (!FClock.isActive() && !FInTick) return;
-    const qint64 due = FElapsed.elapsed() * FPlayer->Document()->Fps / 1000;
+    const qint64 due = FramesSinceEpoch() - FFirstFrame;
     int n = int(std::clamp<qint64>(due - FFramesDone, 0, FQuiet + MaxCatchUp));
     FFramesDone = std::max(FFramesDone, due);
     FQuiet = 0;

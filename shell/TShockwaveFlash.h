@@ -79,8 +79,11 @@ private:
     QString FMovie;
     std::unique_ptr<TMoviePlayer> FPlayer;
     std::unique_ptr<TMovieRenderer> FRenderer;
+    static const QElapsedTimer& Epoch();
+    qint64 FramesSinceEpoch() const;
+
     QTimer FClock;
-    QElapsedTimer FElapsed;
+    qint64 FFirstFrame = 0; // frames of the shared epoch before this clock started
     qint64 FFramesDone = 0;
     int FQuiet = 0; // quiet frames the clock sleeps through before its next wake-up
     bool FClockRunning = true;

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <thread>
 
@@ -123,6 +124,8 @@ void Intro(benchmark::State& state, const TMovieCase& movie, bool ahead) {
             stage.Step();
             const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
             worst = std::max(worst, ms), total += ms, ++frames;
+            if (qEnvironmentVariableIsSet("PLAYER_FRAME_TIMES"))
+                std::fprintf(stderr, "frame %d: %.2f ms\n", f + 1, ms);
         }
     }
     state.counters["max_ms"] = worst;

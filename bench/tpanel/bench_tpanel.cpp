@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPaintEvent>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
@@ -77,13 +78,30 @@ void BM_IntroFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_IntroFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Adds up the area of every repaint the control gets.
+class TPaintArea : public QObject {
+public:
+    qint64 Pixels = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            for (const QRect& r : static_cast<QPaintEvent*>(e)->region())
+                Pixels += qint64(r.width()) * r.height(), (getenv("RECTS") ? fprintf(stderr, "%d,%d %dx%d\n", r.x(), r.y(), r.width(), r.height()) : 0);
+        if (e->type() == QEvent::Paint && getenv("RECTS")) fprintf(stderr, "--\n");
+        return false;
+    }
+};
+
 void BM_RestFrame(benchmark::State& state) {
     auto swf = NewPanel(false);
     swf->Play();
     swf->StepFrames(IntroFrames + 30);
     QCoreApplication::processEvents();
+    TPaintArea area;
+    swf->installEventFilter(&area);
     for (auto _ : state)
         StepAndPaint(*swf);
+    state.counters["repainted_pixels_per_frame"] =
+        benchmark::Counter(double(area.Pixels), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_RestFrame)->Unit(benchmark::kMillisecond);
 

@@ -404,9 +404,9 @@ private slots:
         QCOMPARE(Sounds, (QStringList{"music:music", "stop", "music:music"}));
 
         const std::vector<qint16> s = ReadSamples(out);
-        const qsizetype block = 8192; // about 90 ms of stereo samples at 44.1 kHz
+        const qsizetype block = TSound::Rate * TSound::OutputChannels / 10; // 100 ms
         const qsizetype first = FirstSound(s, 0);
-        const qsizetype gap = FirstSilence(s, first, 4410); // 50 ms of silence: stopped
+        const qsizetype gap = FirstSilence(s, first, block / 2); // 50 ms of silence: stopped
         const qsizetype again = FirstSound(s, gap);
         QVERIFY2(first + block <= gap && again + block <= qsizetype(s.size()),
                  qPrintable(QString("%1 samples, music at %2, silent at %3, again at %4")
