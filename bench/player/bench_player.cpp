@@ -4,6 +4,7 @@
 //   Rest/<movie>   a frame at rest (the root stopped, small loops running)
 //   Intro/<movie>  a whole intro from a cold cache at the movie's pace, rasters drawn ahead
 //                  on worker threads as the program does; max_ms is its slowest frame
+//                  (PLAYER_FRAME_TIMES=1 prints every frame's time)
 //   IntroOneThread/<movie>  the same with every raster drawn on the GUI thread
 //   RestCpu/<movie> the real control in an event loop for VT_REST_SECONDS (default 5)
 //                  seconds after its intro: CPU time per wall time, in percent

@@ -85,8 +85,7 @@ public:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Paint)
             for (const QRect& r : static_cast<QPaintEvent*>(e)->region())
-                Pixels += qint64(r.width()) * r.height(), (getenv("RECTS") ? fprintf(stderr, "%d,%d %dx%d\n", r.x(), r.y(), r.width(), r.height()) : 0);
-        if (e->type() == QEvent::Paint && getenv("RECTS")) fprintf(stderr, "--\n");
+                Pixels += qint64(r.width()) * r.height();
         return false;
     }
 };
