@@ -151,6 +151,7 @@ void TShockwaveFlash::SetVariable(const QString& name, const QString& value) {
 // join the queue and keep their order.
 bool TShockwaveFlash::Changed() {
     const QRegion dirty = FRenderer->Update(FPlayer->Root());
+    FRenderer->Advance(FPlayer->Steps());
     if (!dirty.isEmpty()) update(dirty);
     if (!FInTick) { // something outside the clock may have set a timeline moving
         if (FClock.isActive())
@@ -280,4 +281,8 @@ int TShockwaveFlash::RastersMade() const {
 
 int TShockwaveFlash::RastersMadeAhead() const {
     return FRenderer->Rasters().MadeAhead();
+}
+
+int TShockwaveFlash::RasterCacheKiB() const {
+    return FRenderer->Rasters().CostKiB();
 }

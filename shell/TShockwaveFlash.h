@@ -53,6 +53,7 @@ public:
     // Rasters made so far (they are made once per piece and size; benchmarks watch this).
     int RastersMade() const;
     int RastersMadeAhead() const; // of those, drawn ahead by worker threads
+    int RasterCacheKiB() const;   // the rasters kept now
 
 signals:
     void FSCommand(const QString& command, const QString& args);

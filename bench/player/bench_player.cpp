@@ -61,6 +61,7 @@ public:
     // The pixels painted.
     qint64 Paint() {
         const QRegion dirty = Renderer.Update(Player.Root());
+        Renderer.Advance(Player.Steps());
         qint64 area = 0;
         for (const QRect& r : dirty)
             area += qint64(r.width()) * r.height();
@@ -133,7 +134,8 @@ void Intro(benchmark::State& state, const TMovieCase& movie, bool ahead) {
     state.counters["mean_ms"] = frames ? total / frames : 0;
 }
 
-// The rehearsal at Play, on the GUI thread (the drawing it hands to workers not counted).
+// The rehearsal of 200 frames, on the GUI thread, as the clock moves it on (the drawing it
+// hands to workers not counted).
 void Rehearse(benchmark::State& state, const TMovieCase& movie) {
     TStage stage;
     if (!stage.Load(movie.Path)) {
@@ -142,6 +144,8 @@ void Rehearse(benchmark::State& state, const TMovieCase& movie) {
     }
     for (auto _ : state) {
         stage.Renderer.Prefetch(1, 200);
+        for (int f = 1; f <= 200; ++f)
+            stage.Renderer.Advance(quint64(f));
         state.PauseTiming();
         stage.Renderer.SetDocument(stage.Player.Document()); // drops the drawing handed out
         state.ResumeTiming();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TMoviePath.h"
 #include "TMovieProps.h"
 
 #include <QPainterPath>
@@ -14,6 +15,7 @@ public:
     // Motion along a path towards the next key.
     bool HasPath = false;
     QPainterPath Path;
+    TMoviePath Measured; // of Path
     double PathFrom = 0, PathTo = 1;
     bool Orient = false;
 };

@@ -7,14 +7,11 @@ namespace {
 
 // Even speed along the path's length, not along its curve parameters.
 void PlaceOnPath(const TMovieKey& key, double t, TMovieProps& props) {
-    const double length = key.Path.length();
-    const double along = key.PathFrom + (key.PathTo - key.PathFrom) * t;
-    const double percent =
-        length > 0 ? key.Path.percentAtLength(std::clamp(along, 0.0, 1.0) * length) : 0;
-    const QPointF p = key.Path.pointAtPercent(percent);
+    double angle = 0;
+    const QPointF p = key.Measured.At(key.PathFrom + (key.PathTo - key.PathFrom) * t, &angle);
     props.X = p.x();
     props.Y = p.y();
-    if (key.Orient) props.Rotation -= key.Path.angleAtPercent(percent);
+    if (key.Orient) props.Rotation -= angle;
 }
 
 } // namespace

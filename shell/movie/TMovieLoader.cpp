@@ -355,9 +355,7 @@ bool TReader::Keys(const QJsonArray& a, const TMovieSymbol& s, std::vector<TMovi
         carried = k.Props;
         if (k.HasPath) {
             // The next key starts where the path ends, unless it says otherwise.
-            const double len = k.Path.length();
-            const QPointF end =
-                k.Path.pointAtPercent(len > 0 ? k.Path.percentAtLength(k.PathTo * len) : 0);
+            const QPointF end = k.Measured.At(k.PathTo);
             carried.X = end.x(), carried.Y = end.y();
         }
         out.push_back(std::move(k));
@@ -423,6 +421,7 @@ bool TReader::KeyPath(const QJsonValue& v, TMovieKey& k, const QString& what) {
     if (!std::isfinite(b.width()) || !std::isfinite(b.height()) || b.left() < -MaxCoordinate ||
         b.right() > MaxCoordinate || b.top() < -MaxCoordinate || b.bottom() > MaxCoordinate)
         return Fail(what + QStringLiteral(" path lies out of range"));
+    k.Measured = TMoviePath(k.Path);
     k.HasPath = true;
     return true;
 }

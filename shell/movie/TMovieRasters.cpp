@@ -37,6 +37,8 @@ void TMovieRasters::SetArt(const TMovieArt* art) {
 void TMovieRasters::Clear() {
     FPrefetch.Clear();
     FCache.clear();
+    FUsed.clear();
+    FFrame = FLastSweep = 0;
     FScratchKey.clear();
 }
 
@@ -100,7 +102,7 @@ TMovieRasterJob TMovieRasters::ExactJob(const TMovieSymbol& s, const QString& te
 
 const QImage* TMovieRasters::Exact(const TMovieSymbol& s, const QString& text,
                                    const QTransform& device, const TMovieColor& color) {
-    if (const QImage* hit = FCache.object(ExactKey(s, text, device, color))) return hit;
+    if (const QImage* hit = Hit(ExactKey(s, text, device, color))) return hit;
     return Make(ExactJob(s, text, device, color));
 }
 
@@ -138,18 +140,54 @@ TMovieRasterJob TMovieRasters::LadderJob(const TMovieSymbol& s, const QString& t
 }
 
 const QImage* TMovieRasters::PlainLadder(const TMovieSymbol& s, const QString& text, double scale) {
-    if (const QImage* hit = FCache.object(Key('L', s, text, &scale, 1, TMovieColor()))) return hit;
+    if (const QImage* hit = Hit(Key('L', s, text, &scale, 1, TMovieColor()))) return hit;
     return Make(LadderJob(s, text, scale));
 }
 
 void TMovieRasters::Prefetch(const TMovieSymbol& s, const QString& text, const QTransform& device,
-                             const TMovieColor& color, bool moving) {
+                             const TMovieColor& color, bool moving, quint64 frame) {
     if (moving) {
         const TMovieRasterJob job = LadderJob(s, text, LadderScale(s, device, color));
-        if (!FCache.contains(job.Key)) FPrefetch.Submit(job);
+        if (!FCache.contains(job.Key)) FPrefetch.Submit(job, frame);
     } else if (FitsExact(s, device) && !FCache.contains(ExactKey(s, text, device, color))) {
-        FPrefetch.Submit(ExactJob(s, text, device, color));
+        FPrefetch.Submit(ExactJob(s, text, device, color), frame);
     }
+}
+
+QByteArray TMovieRasters::KeyOf(const TMovieSymbol& s, const QString& text,
+                                const QTransform& device, const TMovieColor& color, bool moving) {
+    if (!moving) return ExactKey(s, text, device, color);
+    const double scale = LadderScale(s, device, color);
+    return Key('L', s, text, &scale, 1, TMovieColor());
+}
+
+const QImage* TMovieRasters::Hit(const QByteArray& key) {
+    const QImage* hit = FCache.object(key);
+    if (hit) FUsed[key] = {FFrame, hit->sizeInBytes() >= LargeBytes};
+    return hit;
+}
+
+void TMovieRasters::Age(quint64 frame, const QSet<QByteArray>& onStage) {
+    if (frame < FFrame) { // the movie started again: its clock begins anew
+        for (TUse& use : FUsed)
+            use.Frame = frame;
+        FLastSweep = frame;
+    }
+    FFrame = frame;
+    if (!SweepDue(frame)) return;
+    FLastSweep = frame;
+    for (auto it = FUsed.begin(); it != FUsed.end();) {
+        const quint64 keep = it->Large ? KeepLargeFrames : KeepFrames;
+        if (it->Frame + keep < frame && !onStage.contains(it.key())) {
+            FCache.remove(it.key());
+            it = FUsed.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // What the budget dropped is forgotten here too.
+    for (auto it = FUsed.begin(); it != FUsed.end();)
+        it = FCache.contains(it.key()) ? std::next(it) : FUsed.erase(it);
 }
 
 // A changing colour recolours the cached plain raster into one scratch raster (not the
@@ -183,5 +221,5 @@ const QImage* TMovieRasters::Make(const TMovieRasterJob& job) {
     ++FMade;
     const int cost = int(std::max<qsizetype>(1, image->sizeInBytes() / 1024));
     FCache.insert(job.Key, image.release(), cost);
-    return FCache.object(job.Key);
+    return Hit(job.Key);
 }

@@ -6,22 +6,30 @@
 
 #include <QByteArray>
 #include <QCache>
+#include <QHash>
 #include <QImage>
 #include <QRect>
+#include <QSet>
 #include <QString>
 #include <QTransform>
 
 class TMovieArt;
 class TMovieSymbol;
 
-// The rasters of artwork pieces, made on first use and kept (least recently used
-// dropped past the budget). A piece at rest is drawn exactly for its size and turn and
+// The rasters of artwork pieces, made on first use and kept while they are in use: one
+// neither drawn nor on the stage for a while is dropped (and the least recently used
+// past the budget). A piece at rest is drawn exactly for its size and turn and
 // blitted without resampling; a piece whose size or turn is changing is drawn from a
 // raster at the next step of a ladder of scales (powers of two),
 // resampled, so a tween does not render vector art on every frame.
 class TMovieRasters {
 public:
-    static constexpr int BudgetKiB = 256 * 1024;
+    static constexpr int BudgetKiB = 128 * 1024;
+    // Frames a raster stays unused before it goes: long enough for the loops of a panel at
+    // rest to come round, short for the large pictures of an intro.
+    static constexpr quint64 KeepFrames = 96;
+    static constexpr quint64 KeepLargeFrames = 24;
+    static constexpr qsizetype LargeBytes = 1024 * 1024;
     static constexpr int MaxExactSide = 4096;
     static constexpr int MaxLadderSide = 1536;
     static constexpr int MaxColouredLadderSide = 1024;
@@ -48,10 +56,22 @@ public:
     bool HasExact(const TMovieSymbol& symbol, const QString& text, const QTransform& device,
                   const TMovieColor& color) const;
 
-    // Asks for the raster a piece will need (exact, or its rung when `moving`) to be drawn
-    // ahead on a worker thread.
+    // Asks for the raster a piece will need at `frame` (exact, or its rung when `moving`)
+    // to be drawn ahead on a worker thread.
     void Prefetch(const TMovieSymbol& symbol, const QString& text, const QTransform& device,
-                  const TMovieColor& color, bool moving);
+                  const TMovieColor& color, bool moving, quint64 frame = 0);
+    // Rasters asked for ahead for frames before `frame` and not taken are forgotten.
+    void DropAheadBefore(quint64 frame) { FPrefetch.DropBefore(frame); }
+
+    // The key of the raster a piece is drawn from.
+    static QByteArray KeyOf(const TMovieSymbol& symbol, const QString& text,
+                            const QTransform& device, const TMovieColor& color, bool moving);
+    // The clock: `frame` is the movie's frame now. Every so many frames, rasters not used
+    // for their keeping time are dropped, except those whose keys `onStage` lists.
+    void Age(quint64 frame, const QSet<QByteArray>& onStage);
+    static constexpr quint64 SweepFrames = 24;
+    // Whether the next Age call sweeps (so the caller gathers the keys on the stage).
+    bool SweepDue(quint64 frame) const { return frame >= FLastSweep + SweepFrames; }
 
     int Made() const { return FMade; }
     int MadeAhead() const { return FMadeAhead; } // of those, drawn by workers
@@ -68,9 +88,17 @@ private:
                              const QTransform& device, const TMovieColor& color) const;
     TMovieRasterJob LadderJob(const TMovieSymbol& symbol, const QString& text, double scale) const;
     const QImage* Make(const TMovieRasterJob& job);
+    const QImage* Hit(const QByteArray& key);
 
     const TMovieArt* FArt = nullptr;
     QCache<QByteArray, QImage> FCache;
+    struct TUse {
+        quint64 Frame = 0; // of the last use
+        bool Large = false;
+    };
+    QHash<QByteArray, TUse> FUsed; // of each cached raster
+    quint64 FFrame = 0;
+    quint64 FLastSweep = 0;
     TMoviePrefetch FPrefetch;
     QByteArray FScratchKey;
     QImage FScratch;

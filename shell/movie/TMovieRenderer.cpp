@@ -6,6 +6,8 @@
 
 #include <QHash>
 #include <QPainter>
+#include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -24,7 +26,12 @@ bool WillTurn(const TMovieInstance& inst) {
 
 } // namespace
 
+TMovieRenderer::TMovieRenderer() = default;
+TMovieRenderer::~TMovieRenderer() = default;
+
 void TMovieRenderer::SetDocument(const TMovieDocument* document) {
+    FRehearsal.reset();
+    FProbe.reset();
     FDoc = document;
     FBackground = document ? document->Background : QColor(Qt::white);
     FRasters.SetArt(document ? &document->Art : nullptr);
@@ -35,6 +42,8 @@ void TMovieRenderer::SetDocument(const TMovieDocument* document) {
 
 void TMovieRenderer::SetSize(const QSize& size) {
     if (size == FSize) return;
+    FRehearsal.reset();
+    FProbe.reset();
     FSize = size;
     FRasters.Clear();
     FItems.clear();
@@ -254,20 +263,52 @@ void TMovieRenderer::Paint(QPainter& painter, const QRegion& region) {
 }
 
 void TMovieRenderer::Prefetch(int from, int frames) {
-    if (!FDoc || FSize.isEmpty()) return;
-    TMoviePlayer rehearsal;
-    rehearsal.Borrow(FDoc);
-    rehearsal.SetSilent(true);
-    rehearsal.Play();
-    TMovieRenderer probe;
-    probe.SetDocument(FDoc);
-    probe.SetSize(FSize);
-    for (int f = 1; f < from + frames; ++f) {
-        probe.Update(rehearsal.Root());
-        if (f >= from)
-            for (const TItem& item : probe.FItems)
-                FRasters.Prefetch(*item.Symbol, item.Text, item.Device, item.Color, item.Moving);
-        if (!rehearsal.Animating()) break;
-        rehearsal.Step();
+    FRehearsal.reset();
+    FProbe.reset();
+    if (!FDoc || FSize.isEmpty() || frames <= 0) return;
+    FRehearsal = std::make_unique<TMoviePlayer>();
+    FRehearsal->Borrow(FDoc);
+    FRehearsal->SetSilent(true);
+    FRehearsal->Play();
+    FProbe = std::make_unique<TMovieRenderer>();
+    FProbe->SetDocument(FDoc);
+    FProbe->SetSize(FSize);
+    FRehearsed = 0;
+    FAheadFrom = from;
+    FAheadTo = from + frames - 1;
+    RehearseTo(from + Lead - 1);
+}
+
+// The rehearsal stands on frame FRehearsed (0: not placed yet) and goes on to `frame`.
+void TMovieRenderer::RehearseTo(int frame) {
+    frame = std::min(frame, FAheadTo);
+    while (FRehearsal && FRehearsed < frame) {
+        if (FRehearsed > 0) {
+            if (!FRehearsal->Animating()) break; // nothing more will change
+            FRehearsal->Step();
+        }
+        ++FRehearsed;
+        FProbe->Update(FRehearsal->Root());
+        if (FRehearsed >= FAheadFrom)
+            for (const TItem& item : FProbe->FItems)
+                FRasters.Prefetch(*item.Symbol, item.Text, item.Device, item.Color, item.Moving,
+                                  quint64(FRehearsed));
     }
+    if (FRehearsal && FRehearsed >= FAheadTo) FRehearsal.reset(), FProbe.reset();
+}
+
+void TMovieRenderer::Advance(quint64 steps) {
+    const int frame = int(std::min<quint64>(steps + 1, quint64(INT_MAX / 2)));
+    if (FRehearsal) RehearseTo(frame + Lead);
+    FRasters.DropAheadBefore(quint64(frame));
+    FRasters.Age(quint64(frame),
+                 FRasters.SweepDue(quint64(frame)) ? KeysOnStage() : QSet<QByteArray>());
+}
+
+QSet<QByteArray> TMovieRenderer::KeysOnStage() const {
+    QSet<QByteArray> keys;
+    for (const TItem& item : FItems)
+        keys.insert(
+            TMovieRasters::KeyOf(*item.Symbol, item.Text, item.Device, item.Color, item.Moving));
+    return keys;
 }

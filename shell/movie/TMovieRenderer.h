@@ -12,12 +12,14 @@
 #include <QSize>
 #include <QString>
 #include <QTransform>
+#include <memory>
 #include <vector>
 
 class QPainter;
 class TMovieDocument;
 class TMovieInstance;
 class TMovieSymbol;
+class TMoviePlayer;
 
 // Turns the stage into pixels of a widget of a given size: each frame a display
 // list of the artwork pieces on the stage, compared with the last one so that only
@@ -36,10 +38,18 @@ public:
     QRegion Update(const TMovieInstance* root);
     void Paint(QPainter& painter, const QRegion& region);
 
+    TMovieRenderer();
+    ~TMovieRenderer();
+
     // Rehearses the movie silently from its first frame and has the rasters of its frames
-    // `from` to `from + frames - 1` drawn ahead on worker threads, while the real frames are
-    // still to come (the clock paces them; a raster not ready yet is waited for).
+    // `from` to `from + frames - 1` drawn ahead on worker threads, each at most Lead frames
+    // before it is due (the clock paces the real frames; a raster not ready yet is waited
+    // for). Advance moves the rehearsal on with the movie.
     void Prefetch(int from, int frames);
+    static constexpr int Lead = 24;
+    // The movie's clock: `steps` frames were stepped since its first frame. Keeps the
+    // rehearsal Lead frames ahead and lets rasters out of use go.
+    void Advance(quint64 steps);
 
     const TMovieRasters& Rasters() const { return FRasters; }
     int BaseItems() const { return FBaseCount; }
@@ -79,6 +89,8 @@ private:
     void PaintRect(QPainter& painter, const QRect& rect);
     static constexpr int BandRows = 64;
     void BuildBase();
+    void RehearseTo(int frame);
+    QSet<QByteArray> KeysOnStage() const;
 
     const TMovieDocument* FDoc = nullptr;
     QSize FSize;
@@ -93,4 +105,11 @@ private:
     int FBaseCount = 0;  // items composed into FBase
     int FBaseWanted = 0; // items to compose at the next paint
     int FLastPrefix = 0;
+    // The rehearsal: a silent player of the same movie, its frame, and the frames it asks
+    // rasters for.
+    std::unique_ptr<TMoviePlayer> FRehearsal;
+    std::unique_ptr<TMovieRenderer> FProbe;
+    int FRehearsed = 0;
+    int FAheadFrom = 0;
+    int FAheadTo = 0;
 };

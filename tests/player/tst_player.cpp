@@ -1,5 +1,6 @@
 #include "TMovieLoader.h"
 #include "TMoviePlayer.h"
+#include "TMovieRasters.h"
 #include "TMovieRenderer.h"
 #include "TShockwaveFlash.h"
 #include "TSound.h"
@@ -536,6 +537,38 @@ private slots:
         w->StepFrames(24 * 2);
         qApp->processEvents();
         QCOMPARE(w->RastersMade(), made);
+    }
+
+    // A large picture shown for a few frames is let go a second after it left the stage;
+    // a small one still on the stage stays, however long it stands still.
+    void rastersOutOfUseAreLetGo() {
+        QFile f(Dir.filePath("passing.json"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(J("{'stage':[1024,768],'art':'player.svg','symbols':{'box':{'art':'box'},"
+                  "'dot':{'art':'dot'}},'timeline':{'frames':200,'layers':["
+                  "{'symbol':'dot'},{'symbol':'box','to':5,'keys':[{'f':1,'scale':10}]}]}}"));
+        f.close();
+        TShockwaveFlash w;
+        w.resize(1024, 768);
+        w.SetClockRunning(false);
+        w.SetMovie(f.fileName());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.Play();
+        qApp->processEvents();
+        const int shown = w.RasterCacheKiB();
+        w.StepFrames(TMovieRasters::KeepLargeFrames + 2 * TMovieRasters::SweepFrames);
+        qApp->processEvents();
+        const int after = w.RasterCacheKiB();
+        QVERIFY2(shown >= 1024 && after < shown / 4,
+                 qPrintable(QString("%1 KiB, then %2 KiB").arg(shown).arg(after)));
+        w.StepFrames(TMovieRasters::KeepFrames + 2 * TMovieRasters::SweepFrames);
+        qApp->processEvents();
+        QVERIFY(w.RasterCacheKiB() > 0); // the dot
+        const int made = w.RastersMade();
+        w.update();
+        qApp->processEvents();
+        QCOMPARE(w.RastersMade(), made);
     }
 
     // Frames where nothing changes are slept through, yet what follows them keeps its time.
