@@ -123,11 +123,13 @@ void Intro(benchmark::State& state, const TMovieCase& movie, bool ahead) {
             std::this_thread::sleep_until(due);
             state.ResumeTiming();
             const auto t0 = Clock::now();
-            stage.Step();
+            const int made = stage.Renderer.Rasters().Made();
+            const qint64 px = stage.Step();
             const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
             worst = std::max(worst, ms), total += ms, ++frames;
             if (qEnvironmentVariableIsSet("PLAYER_FRAME_TIMES"))
-                std::fprintf(stderr, "frame %d: %.2f ms\n", f + 1, ms);
+                std::fprintf(stderr, "frame %d: %.2f ms, %lld px painted, %d rasters made\n", f + 1,
+                             ms, px, stage.Renderer.Rasters().Made() - made);
         }
     }
     state.counters["max_ms"] = worst;

@@ -38,6 +38,7 @@ void TMovieRasters::Clear() {
     FPrefetch.Clear();
     FCache.clear();
     FUsed.clear();
+    FReleased.clear();
     FFrame = FLastSweep = 0;
     FScratchKey.clear();
 }
@@ -149,9 +150,21 @@ void TMovieRasters::Prefetch(const TMovieSymbol& s, const QString& text, const Q
     if (moving) {
         const TMovieRasterJob job = LadderJob(s, text, LadderScale(s, device, color));
         if (!FCache.contains(job.Key)) FPrefetch.Submit(job, frame);
-    } else if (FitsExact(s, device) && !FCache.contains(ExactKey(s, text, device, color))) {
-        FPrefetch.Submit(ExactJob(s, text, device, color), frame);
+        return;
     }
+    if (!FitsExact(s, device)) return;
+    const QByteArray key = ExactKey(s, text, device, color);
+    if (!FCache.contains(key) && !FReleased.contains(key))
+        FPrefetch.Submit(ExactJob(s, text, device, color), frame);
+}
+
+void TMovieRasters::Release(const QByteArray& key) {
+    const auto use = FUsed.constFind(key);
+    if (use == FUsed.constEnd() || !use->Large) return;
+    FCache.remove(key);
+    FUsed.erase(use);
+    if (FReleased.size() > 256) FReleased.clear();
+    FReleased.insert(key);
 }
 
 QByteArray TMovieRasters::KeyOf(const TMovieSymbol& s, const QString& text,

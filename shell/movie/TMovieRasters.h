@@ -63,6 +63,9 @@ public:
     // Rasters asked for ahead for frames before `frame` and not taken are forgotten.
     void DropAheadBefore(quint64 frame) { FPrefetch.DropBefore(frame); }
 
+    // A large raster whose picture is kept elsewhere is dropped, and not drawn ahead again.
+    void Release(const QByteArray& key);
+
     // The key of the raster a piece is drawn from.
     static QByteArray KeyOf(const TMovieSymbol& symbol, const QString& text,
                             const QTransform& device, const TMovieColor& color, bool moving);
@@ -97,6 +100,7 @@ private:
         bool Large = false;
     };
     QHash<QByteArray, TUse> FUsed; // of each cached raster
+    QSet<QByteArray> FReleased;
     quint64 FFrame = 0;
     quint64 FLastSweep = 0;
     TMoviePrefetch FPrefetch;

@@ -208,6 +208,21 @@ void TMovieRenderer::BuildBase() {
     for (int i = 0; i < FBaseWanted && i < int(FItems.size()); ++i)
         Draw(p, FItems[i], all);
     FBaseCount = FBaseWanted;
+    FBaseReleased = false;
+    FBaseFrame = FFrame;
+}
+
+// Once the base has stood for a while, the large pictures in it live on there only (a new
+// base, rare at rest, draws them again).
+void TMovieRenderer::ReleaseBase() {
+    if (FBaseReleased || FBaseCount == 0 || FFrame < FBaseFrame + ReleaseBaseFrames) return;
+    FBaseReleased = true;
+    for (int i = 0; i < FBaseCount && i < int(FItems.size()); ++i) {
+        const TItem& item = FItems[i];
+        if (!item.Moving)
+            FRasters.Release(
+                TMovieRasters::KeyOf(*item.Symbol, item.Text, item.Device, item.Color, false));
+    }
 }
 
 void TMovieRenderer::Draw(QPainter& painter, const TItem& item, const QRect& clip) {
@@ -300,6 +315,8 @@ void TMovieRenderer::RehearseTo(int frame) {
 void TMovieRenderer::Advance(quint64 steps) {
     const int frame = int(std::min<quint64>(steps + 1, quint64(INT_MAX / 2)));
     if (FRehearsal) RehearseTo(frame + Lead);
+    FFrame = quint64(frame);
+    ReleaseBase();
     FRasters.DropAheadBefore(quint64(frame));
     FRasters.Age(quint64(frame),
                  FRasters.SweepDue(quint64(frame)) ? KeysOnStage() : QSet<QByteArray>());

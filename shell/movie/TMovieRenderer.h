@@ -46,7 +46,7 @@ public:
     // before it is due (the clock paces the real frames; a raster not ready yet is waited
     // for). Advance moves the rehearsal on with the movie.
     void Prefetch(int from, int frames);
-    static constexpr int Lead = 24;
+    static constexpr int Lead = 36;
     // The movie's clock: `steps` frames were stepped since its first frame. Keeps the
     // rehearsal Lead frames ahead and lets rasters out of use go.
     void Advance(quint64 steps);
@@ -89,6 +89,8 @@ private:
     void PaintRect(QPainter& painter, const QRect& rect);
     static constexpr int BandRows = 64;
     void BuildBase();
+    void ReleaseBase();
+    static constexpr quint64 ReleaseBaseFrames = 48;
     void RehearseTo(int frame);
     QSet<QByteArray> KeysOnStage() const;
 
@@ -105,6 +107,9 @@ private:
     int FBaseCount = 0;  // items composed into FBase
     int FBaseWanted = 0; // items to compose at the next paint
     int FLastPrefix = 0;
+    quint64 FFrame = 0;     // the clock's, from Advance
+    quint64 FBaseFrame = 0; // when the base was composed
+    bool FBaseReleased = false;
     // The rehearsal: a silent player of the same movie, its frame, and the frames it asks
     // rasters for.
     std::unique_ptr<TMoviePlayer> FRehearsal;
