@@ -5,7 +5,11 @@
 #include "TMoviePlayer.h"
 
 #include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 #include <algorithm>
 #include <climits>
 
@@ -243,38 +247,146 @@ void TMovieRenderer::Draw(QPainter& painter, const TItem& item, const QRect& cli
     }
 }
 
+// The rasters of the pieces above the base that meet the rectangles, made or found here,
+// so that the painting itself touches nothing shared but the images.
+std::vector<TMovieRenderer::TDraw> TMovieRenderer::Resolve(const std::vector<QRect>& rects) {
+    std::vector<TDraw> out;
+    for (size_t i = FBaseCount; i < FItems.size(); ++i) {
+        const TItem& item = FItems[i];
+        if (!std::any_of(rects.begin(), rects.end(),
+                         [&](const QRect& r) { return item.Rect.intersects(r); }))
+            continue;
+        const QImage* image =
+            item.Moving ? FRasters.Ladder(*item.Symbol, item.Text, item.Device, item.Color)
+                        : FRasters.Exact(*item.Symbol, item.Text, item.Device, item.Color);
+        if (!image) continue;
+        TDraw d{&item, *image, {}};
+        if (item.Moving)
+            d.Ladder = TMovieRasters::LadderTransform(*item.Symbol, item.Device, item.Color);
+        out.push_back(std::move(d));
+    }
+    return out;
+}
+
+void TMovieRenderer::DrawResolved(QPainter& painter, const TDraw& d, const QRect& clip) {
+    const TItem& item = *d.Item;
+    const QRect part = item.Rect & clip;
+    if (part.isEmpty()) return;
+    painter.setOpacity(item.Alpha);
+    if (!item.Moving) {
+        painter.drawImage(part.topLeft(), d.Image, part.translated(-item.At));
+        return;
+    }
+    const QTransform world = painter.transform(); // a strip's own offset
+    painter.setClipRect(part);
+    painter.setTransform(d.Ladder * world);
+    painter.drawImage(0, 0, d.Image);
+    painter.setTransform(world);
+    painter.setClipping(false);
+}
+
 // Rectangle by rectangle: a plain rectangle is the fast path of every blit.
-void TMovieRenderer::PaintRect(QPainter& painter, const QRect& r) {
+void TMovieRenderer::PaintRect(QPainter& painter, const QRect& r,
+                               const std::vector<TDraw>& draws) const {
     painter.setClipping(false);
     painter.setOpacity(1);
     if (FBaseCount > 0)
         painter.drawImage(r.topLeft(), FBase, r);
     else
         painter.fillRect(r, FBackground);
-    for (size_t i = FBaseCount; i < FItems.size(); ++i)
-        Draw(painter, FItems[i], r);
+    for (const TDraw& d : draws)
+        DrawResolved(painter, d, r);
 }
 
-// Rectangle by rectangle: a plain rectangle is the fast path of every blit. Qt's raster
-// engine hands a blit of more than 95 rows to its thread pool; for the small repaints of a
-// panel at rest the hand-over costs more than the blit, so those are painted in bands.
+// Qt's raster engine hands a blit of more than 95 rows to its thread pool; for the small
+// repaints of a panel at rest the hand-over costs more than the blit, so those are painted
+// in bands. A large repaint (an intro) is painted in strips on several threads at once.
 void TMovieRenderer::Paint(QPainter& painter, const QRegion& region) {
     BuildBase();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const std::vector<QRect> rects(region.begin(), region.end());
     qint64 area = 0;
-    for (const QRect& r : region)
+    for (const QRect& r : rects)
         area += qint64(r.width()) * r.height();
-    const bool banded = area * 4 < qint64(FSize.width()) * FSize.height();
-    for (const QRect& r : region) {
-        if (!banded) {
-            PaintRect(painter, r);
-            continue;
+    const std::vector<TDraw> draws = Resolve(rects);
+    const bool large = area * 4 >= qint64(FSize.width()) * FSize.height();
+    if (!large || !PaintInStrips(painter, region, draws)) {
+        for (const QRect& r : rects) {
+            if (large) {
+                PaintRect(painter, r, draws);
+                continue;
+            }
+            for (int y = r.top(); y <= r.bottom(); y += BandRows)
+                PaintRect(painter,
+                          QRect(r.left(), y, r.width(), std::min(BandRows, r.bottom() + 1 - y)),
+                          draws);
         }
-        for (int y = r.top(); y <= r.bottom(); y += BandRows)
-            PaintRect(painter,
-                      QRect(r.left(), y, r.width(), std::min(BandRows, r.bottom() + 1 - y)));
     }
     painter.setOpacity(1);
+}
+
+QThreadPool& TMovieRenderer::StripPool() {
+    static QThreadPool pool;
+    static const bool ready = [] {
+        pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, MaxStrips - 1));
+        pool.setExpiryTimeout(5000);
+        return true;
+    }();
+    (void)ready;
+    return pool;
+}
+
+// Each strip of rows gets an image of its own over the same pixels (one painter per image)
+// and paints the part of the region inside it. False when the target is not plain memory
+// (then the caller paints as usual).
+bool TMovieRenderer::PaintInStrips(QPainter& painter, const QRegion& region,
+                                   const std::vector<TDraw>& draws) {
+    const int strips = std::min(MaxStrips, StripPool().maxThreadCount() + 1);
+    QPaintDevice* device = painter.device();
+    const QTransform toDevice = painter.deviceTransform();
+    if (strips < 2 || !device || device->devType() != QInternal::Image ||
+        toDevice.type() > QTransform::TxTranslate)
+        return false;
+    QImage& target = *static_cast<QImage*>(device);
+    if (target.isNull() || target.depth() != 32 || target.devicePixelRatio() != 1) return false;
+    const QPoint offset(qRound(toDevice.dx()), qRound(toDevice.dy()));
+    QRegion allowed = region;
+    if (painter.paintEngine() && !painter.paintEngine()->systemClip().isEmpty())
+        allowed &= painter.paintEngine()->systemClip().translated(-offset);
+    allowed &= QRect(-offset, target.size());
+    const QRect bounds = allowed.boundingRect();
+    if (bounds.isEmpty()) return true;
+    uchar* bits = target.bits();
+    const qsizetype line = target.bytesPerLine();
+    // Every view starts at the target's first row, so each pixel is reckoned from the same
+    // origin as on the target itself: the strips give exactly the pixels of one painter.
+    auto paintStrip = [&, bits, line](int top, int bottom) { // widget rows [top, bottom)
+        const int height = std::min(target.height(), bottom + offset.y());
+        if (height <= 0) return;
+        QImage view(bits, target.width(), height, line, target.format());
+        QPainter p(&view);
+        p.translate(offset);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (const QRect& r : allowed& QRect(bounds.left(), top, bounds.width(), bottom - top))
+            PaintRect(p, r, draws);
+    };
+    const int rows = FSize.height();
+    auto strip = [&](int k) { return QPair<int, int>(rows * k / strips, rows * (k + 1) / strips); };
+    QSemaphore done;
+    int started = 0;
+    for (int k = 1; k < strips; ++k) {
+        const auto [top, bottom] = strip(k);
+        if (bottom <= bounds.top() || top > bounds.bottom()) continue;
+        ++started;
+        StripPool().start([&paintStrip, &done, top, bottom] {
+            paintStrip(top, bottom);
+            done.release();
+        });
+    }
+    const auto [top, bottom] = strip(0);
+    if (bottom > bounds.top()) paintStrip(top, bottom);
+    done.acquire(started);
+    return true;
 }
 
 void TMovieRenderer::Prefetch(int from, int frames) {

@@ -20,6 +20,7 @@ class TMovieDocument;
 class TMovieInstance;
 class TMovieSymbol;
 class TMoviePlayer;
+class QThreadPool;
 
 // Turns the stage into pixels of a widget of a given size: each frame a display
 // list of the artwork pieces on the stage, compared with the last one so that only
@@ -86,7 +87,17 @@ private:
     static constexpr qint64 MaxLoopRasterPixels = 1024 * 1024;
     int StillPrefix(const std::vector<TItem>& now) const;
     void Draw(QPainter& painter, const TItem& item, const QRect& clip);
-    void PaintRect(QPainter& painter, const QRect& rect);
+    struct TDraw {
+        const TItem* Item = nullptr;
+        QImage Image;
+        QTransform Ladder;
+    };
+    std::vector<TDraw> Resolve(const std::vector<QRect>& rects);
+    static void DrawResolved(QPainter& painter, const TDraw& draw, const QRect& clip);
+    void PaintRect(QPainter& painter, const QRect& rect, const std::vector<TDraw>& draws) const;
+    bool PaintInStrips(QPainter& painter, const QRegion& region, const std::vector<TDraw>& draws);
+    static QThreadPool& StripPool();
+    static constexpr int MaxStrips = 4;
     static constexpr int BandRows = 64;
     void BuildBase();
     void ReleaseBase();
