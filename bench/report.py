@@ -61,11 +61,12 @@ goal("page change at 1600x1200", ms(find(rows, r"^BM_PageChange/2560/1080")), 15
 solve = ms(find(rows, r"^BM_SolveEveryFigureInAllOrders"))
 goal("solving every figure in all 5040 orders", solve / 1000 if solve else None, 10, "s")
 for panel in ("vivido", "tangram"):
-    for kind, pat in (("intro, slowest frame", rf"^Intro/{panel}"), ("at rest", rf"^Rest/{panel}")):
-        b = find(rows, pat)
-        # The intro benchmark times the whole intro; its max_ms counter is the slowest frame.
-        value = b.get("max_ms") if b and kind.startswith("intro") else ms(b)
-        goal(f"{panel} panel frame, {kind}, 1920x1080", value, 10, "ms")
+    for size, suffix in (("1024x768", "@1024x768"), ("1920x1080", "")):
+        for kind, bench in (("intro, slowest frame", "Intro"), ("at rest", "Rest")):
+            b = find(rows, rf"^{bench}/{re.escape(panel + suffix)}(/|$)")
+            # The intro benchmark times the whole intro; its max_ms counter is the slowest frame.
+            value = b.get("max_ms") if b and kind.startswith("intro") else ms(b)
+            goal(f"{panel} panel frame, {kind}, {size}", value, 10, "ms")
 for p in ("vivido", "tangram"):
     for s in ("1024x768", "1920x1080"):
         m = load(f"measure_{p}_{s}.json")

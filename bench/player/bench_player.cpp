@@ -35,6 +35,7 @@ struct TMovieCase {
     QString Path;
     int IntroFrames;
     bool MovesForEver; // a frame any time is a frame of a tween
+    QSize Size = Screen;
 };
 
 class TStage {
@@ -44,7 +45,7 @@ public:
         auto doc = loader.Load(path);
         if (!doc) return false;
         Player.SetDocument(std::move(doc));
-        Frame = QImage(Screen, QImage::Format_RGB32);
+        Frame = QImage(Size, QImage::Format_RGB32);
         Cold();
         return true;
     }
@@ -53,7 +54,7 @@ public:
     void Cold(bool ahead = false) {
         Player.Rewind();
         Renderer.SetDocument(Player.Document());
-        Renderer.SetSize(Screen);
+        Renderer.SetSize(Size);
         Player.Play();
         if (ahead) Renderer.Prefetch(1, 200);
         Paint();
@@ -76,6 +77,7 @@ public:
         return Paint();
     }
 
+    QSize Size = Screen;
     TMoviePlayer Player;
     TMovieRenderer Renderer;
     QImage Frame;
@@ -83,6 +85,7 @@ public:
 
 void Steady(benchmark::State& state, const TMovieCase& movie, int warm) {
     TStage stage;
+    stage.Size = movie.Size;
     if (!stage.Load(movie.Path)) {
         state.SkipWithError("movie not loaded");
         return;
@@ -104,6 +107,7 @@ void Steady(benchmark::State& state, const TMovieCase& movie, int warm) {
 // are drawn ahead on worker threads as in the program; without, all on this thread.
 void Intro(benchmark::State& state, const TMovieCase& movie, bool ahead) {
     TStage stage;
+    stage.Size = movie.Size;
     if (!stage.Load(movie.Path)) {
         state.SkipWithError("movie not loaded");
         return;
@@ -196,6 +200,8 @@ int main(int argc, char** argv) {
         {"fixture_rest", QStringLiteral(VT_BENCH_DATA "/rest.json"), 1, false},
         {"vivido", QStringLiteral(":/panels/vivido/movie.json"), 30, false},
         {"tangram", QStringLiteral(":/panels/tangram/movie.json"), 70, false},
+        {"vivido@1024x768", QStringLiteral(":/panels/vivido/movie.json"), 30, false, {1024, 768}},
+        {"tangram@1024x768", QStringLiteral(":/panels/tangram/movie.json"), 70, false, {1024, 768}},
     };
     for (const TMovieCase& m : movies) {
         if (!QFile::exists(m.Path)) continue;
@@ -209,6 +215,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("Intro/" + name).c_str(), Intro, m, true)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);
+        if (m.Size != Screen) continue; // other sizes: the frames only
         benchmark::RegisterBenchmark(("Rehearse/" + name).c_str(), Rehearse, m)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("IntroOneThread/" + name).c_str(), Intro, m, false)

@@ -429,7 +429,9 @@ void TMovieRenderer::Advance(quint64 steps) {
     if (FRehearsal) RehearseTo(frame + Lead);
     FFrame = quint64(frame);
     ReleaseBase();
-    FRasters.DropAheadBefore(quint64(frame));
+    // The movie may need a raster a little later than the rehearsal did (a piece that settles
+    // a frame or two later): what was drawn ahead waits half a second before it goes.
+    FRasters.DropAheadBefore(quint64(std::max(0, frame - DropSlack)));
     FRasters.Age(quint64(frame),
                  FRasters.SweepDue(quint64(frame)) ? KeysOnStage() : QSet<QByteArray>());
 }

@@ -48,6 +48,7 @@ public:
     // for). Advance moves the rehearsal on with the movie.
     void Prefetch(int from, int frames);
     static constexpr int Lead = 36;
+    static constexpr int DropSlack = 12;
     // The movie's clock: `steps` frames were stepped since its first frame. Keeps the
     // rehearsal Lead frames ahead and lets rasters out of use go.
     void Advance(quint64 steps);
