@@ -375,7 +375,7 @@ bool TMovieRenderer::PaintInStrips(QPainter& painter, const QRegion& region,
     QSemaphore done;
     int started = 0;
     for (int k = 1; k < strips; ++k) {
-        const auto [top, bottom] = strip(k);
+        const int top = strip(k).first, bottom = strip(k).second;
         if (bottom <= bounds.top() || top > bounds.bottom()) continue;
         ++started;
         StripPool().start([&paintStrip, &done, top, bottom] {
@@ -383,8 +383,7 @@ bool TMovieRenderer::PaintInStrips(QPainter& painter, const QRegion& region,
             done.release();
         });
     }
-    const auto [top, bottom] = strip(0);
-    if (bottom > bounds.top()) paintStrip(top, bottom);
+    if (strip(0).second > bounds.top()) paintStrip(strip(0).first, strip(0).second);
     done.acquire(started);
     return true;
 }
