@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QImage>
 #include <QThreadPool>
-#include <QtGlobal>
 #include <atomic>
 #include <future>
 #include <memory>
@@ -33,7 +32,6 @@ public:
     void DropBefore(quint64 frame);
     // Forgets every job; those running finish into nothing.
     void Clear();
-    qint64 PendingBytes() const { return FBytes; }
 
 private:
     QThreadPool FPool;

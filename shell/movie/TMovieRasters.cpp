@@ -21,6 +21,11 @@ QByteArray Key(char mode, const TMovieSymbol& s, const QString& text, const doub
     return k;
 }
 
+// The plain (uncoloured) rung of a ladder.
+QByteArray LadderKey(const TMovieSymbol& s, const QString& text, double scale) {
+    return Key('L', s, text, &scale, 1, TMovieColor());
+}
+
 QTransform Linear(const QTransform& t) {
     return QTransform(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0);
 }
@@ -132,7 +137,7 @@ QTransform TMovieRasters::LadderTransform(const TMovieSymbol& s, const QTransfor
 TMovieRasterJob TMovieRasters::LadderJob(const TMovieSymbol& s, const QString& text,
                                          double scale) const {
     TMovieRasterJob job = Job(s, text);
-    job.Key = Key('L', s, text, &scale, 1, TMovieColor());
+    job.Key = LadderKey(s, text, scale);
     const QRectF b = LocalBounds(s);
     job.Size = QSize(int(std::ceil(b.width() * scale)) + 2, int(std::ceil(b.height() * scale)) + 2);
     job.ToImage = QTransform::fromTranslate(-b.left(), -b.top()) *
@@ -141,7 +146,7 @@ TMovieRasterJob TMovieRasters::LadderJob(const TMovieSymbol& s, const QString& t
 }
 
 const QImage* TMovieRasters::PlainLadder(const TMovieSymbol& s, const QString& text, double scale) {
-    if (const QImage* hit = Hit(Key('L', s, text, &scale, 1, TMovieColor()))) return hit;
+    if (const QImage* hit = Hit(LadderKey(s, text, scale))) return hit;
     return Make(LadderJob(s, text, scale));
 }
 
@@ -171,7 +176,7 @@ QByteArray TMovieRasters::KeyOf(const TMovieSymbol& s, const QString& text,
                                 const QTransform& device, const TMovieColor& color, bool moving) {
     if (!moving) return ExactKey(s, text, device, color);
     const double scale = LadderScale(s, device, color);
-    return Key('L', s, text, &scale, 1, TMovieColor());
+    return LadderKey(s, text, scale);
 }
 
 const QImage* TMovieRasters::Hit(const QByteArray& key) {

@@ -36,6 +36,7 @@ TMovieRenderer::~TMovieRenderer() = default;
 void TMovieRenderer::SetDocument(const TMovieDocument* document) {
     FRehearsal.reset();
     FProbe.reset();
+    FFrame = 0;
     FDoc = document;
     FBackground = document ? document->Background : QColor(Qt::white);
     FRasters.SetArt(document ? &document->Art : nullptr);
@@ -208,9 +209,9 @@ void TMovieRenderer::BuildBase() {
     FBase.fill(FBackground);
     QPainter p(&FBase);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRect all(QPoint(0, 0), FSize);
-    for (int i = 0; i < FBaseWanted && i < int(FItems.size()); ++i)
-        Draw(p, FItems[i], all);
+    const std::vector<QRect> all{QRect(QPoint(0, 0), FSize)};
+    for (const TDraw& d : Resolve(0, FBaseWanted, all))
+        DrawResolved(p, d, all.front());
     FBaseCount = FBaseWanted;
     FBaseReleased = false;
     FBaseFrame = FFrame;
@@ -229,29 +230,12 @@ void TMovieRenderer::ReleaseBase() {
     }
 }
 
-void TMovieRenderer::Draw(QPainter& painter, const TItem& item, const QRect& clip) {
-    const QRect part = item.Rect & clip;
-    if (part.isEmpty()) return;
-    painter.setOpacity(item.Alpha);
-    if (!item.Moving) {
-        if (const QImage* image = FRasters.Exact(*item.Symbol, item.Text, item.Device, item.Color))
-            painter.drawImage(part.topLeft(), *image, part.translated(-item.At));
-        return;
-    }
-    if (const QImage* image = FRasters.Ladder(*item.Symbol, item.Text, item.Device, item.Color)) {
-        painter.setClipRect(part);
-        painter.setTransform(TMovieRasters::LadderTransform(*item.Symbol, item.Device, item.Color));
-        painter.drawImage(0, 0, *image);
-        painter.resetTransform();
-        painter.setClipping(false);
-    }
-}
-
-// The rasters of the pieces above the base that meet the rectangles, made or found here,
-// so that the painting itself touches nothing shared but the images.
-std::vector<TMovieRenderer::TDraw> TMovieRenderer::Resolve(const std::vector<QRect>& rects) {
+// The rasters of the pieces `from` to `to` - 1 that meet the rectangles, made or found
+// here, so that the painting itself touches nothing shared but the images.
+std::vector<TMovieRenderer::TDraw> TMovieRenderer::Resolve(size_t from, size_t to,
+                                                           const std::vector<QRect>& rects) {
     std::vector<TDraw> out;
-    for (size_t i = FBaseCount; i < FItems.size(); ++i) {
+    for (size_t i = from; i < std::min(to, FItems.size()); ++i) {
         const TItem& item = FItems[i];
         if (!std::any_of(rects.begin(), rects.end(),
                          [&](const QRect& r) { return item.Rect.intersects(r); }))
@@ -308,7 +292,7 @@ void TMovieRenderer::Paint(QPainter& painter, const QRegion& region) {
     qint64 area = 0;
     for (const QRect& r : rects)
         area += qint64(r.width()) * r.height();
-    const std::vector<TDraw> draws = Resolve(rects);
+    const std::vector<TDraw> draws = Resolve(FBaseCount, FItems.size(), rects);
     const bool large = area * 4 >= qint64(FSize.width()) * FSize.height();
     if (!large || !PaintInStrips(painter, region, draws)) {
         for (const QRect& r : rects) {
@@ -326,13 +310,13 @@ void TMovieRenderer::Paint(QPainter& painter, const QRegion& region) {
 }
 
 QThreadPool& TMovieRenderer::StripPool() {
-    static QThreadPool pool;
-    static const bool ready = [] {
-        pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, MaxStrips - 1));
-        pool.setExpiryTimeout(5000);
-        return true;
-    }();
-    (void)ready;
+    struct TPool : QThreadPool {
+        TPool() {
+            setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, MaxStrips - 1));
+            setExpiryTimeout(5000);
+        }
+    };
+    static TPool pool;
     return pool;
 }
 
@@ -370,20 +354,22 @@ bool TMovieRenderer::PaintInStrips(QPainter& painter, const QRegion& region,
         for (const QRect& r : allowed& QRect(bounds.left(), top, bounds.width(), bottom - top))
             PaintRect(p, r, draws);
     };
-    const int rows = FSize.height();
-    auto strip = [&](int k) { return QPair<int, int>(rows * k / strips, rows * (k + 1) / strips); };
+    // Strip 0 is painted here, the others by the pool meanwhile.
     QSemaphore done;
     int started = 0;
-    for (int k = 1; k < strips; ++k) {
-        const int top = strip(k).first, bottom = strip(k).second;
+    for (int k = strips - 1; k >= 0; --k) {
+        const int top = FSize.height() * k / strips, bottom = FSize.height() * (k + 1) / strips;
         if (bottom <= bounds.top() || top > bounds.bottom()) continue;
+        if (k == 0) {
+            paintStrip(top, bottom);
+            continue;
+        }
         ++started;
         StripPool().start([&paintStrip, &done, top, bottom] {
             paintStrip(top, bottom);
             done.release();
         });
     }
-    if (strip(0).second > bounds.top()) paintStrip(strip(0).first, strip(0).second);
     done.acquire(started);
     return true;
 }
@@ -423,8 +409,10 @@ void TMovieRenderer::RehearseTo(int frame) {
     if (FRehearsal && FRehearsed >= FAheadTo) FRehearsal.reset(), FProbe.reset();
 }
 
+// Called on every change; the work is done once a frame.
 void TMovieRenderer::Advance(quint64 steps) {
     const int frame = int(std::min<quint64>(steps + 1, quint64(INT_MAX / 2)));
+    if (quint64(frame) == FFrame) return;
     if (FRehearsal) RehearseTo(frame + Lead);
     FFrame = quint64(frame);
     ReleaseBase();

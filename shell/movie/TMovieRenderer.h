@@ -87,13 +87,12 @@ private:
     static constexpr qint64 MergeSlack = 64 * 64;
     static constexpr qint64 MaxLoopRasterPixels = 1024 * 1024;
     int StillPrefix(const std::vector<TItem>& now) const;
-    void Draw(QPainter& painter, const TItem& item, const QRect& clip);
     struct TDraw {
         const TItem* Item = nullptr;
         QImage Image;
         QTransform Ladder;
     };
-    std::vector<TDraw> Resolve(const std::vector<QRect>& rects);
+    std::vector<TDraw> Resolve(size_t from, size_t to, const std::vector<QRect>& rects);
     static void DrawResolved(QPainter& painter, const TDraw& draw, const QRect& clip);
     void PaintRect(QPainter& painter, const QRect& rect, const std::vector<TDraw>& draws) const;
     bool PaintInStrips(QPainter& painter, const QRegion& region, const std::vector<TDraw>& draws);

@@ -70,6 +70,12 @@ class TestPlayer : public QObject {
         return w;
     }
     static QPoint At(TShockwaveFlash& w, double x, double y) { return w.WidgetPoint({x, y}); }
+    // A movie file in the test folder; empty when it cannot be written.
+    QString Written(const QString& name, const QByteArray& content) const {
+        QFile f(Dir.filePath(name));
+        if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size()) return {};
+        return f.fileName();
+    }
 
 private slots:
     void initTestCase() {
@@ -542,16 +548,16 @@ private slots:
     // A large picture shown for a few frames is let go a second after it left the stage;
     // a small one still on the stage stays, however long it stands still.
     void rastersOutOfUseAreLetGo() {
-        QFile f(Dir.filePath("passing.json"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(J("{'stage':[1024,768],'art':'player.svg','symbols':{'box':{'art':'box'},"
-                  "'dot':{'art':'dot'}},'timeline':{'frames':200,'layers':["
-                  "{'symbol':'dot'},{'symbol':'box','to':5,'keys':[{'f':1,'scale':10}]}]}}"));
-        f.close();
+        const QString movie =
+            Written("passing.json",
+                    J("{'stage':[1024,768],'art':'player.svg','symbols':{'box':{'art':'box'},"
+                      "'dot':{'art':'dot'}},'timeline':{'frames':200,'layers':["
+                      "{'symbol':'dot'},{'symbol':'box','to':5,'keys':[{'f':1,'scale':10}]}]}}"));
+        QVERIFY(!movie.isEmpty());
         TShockwaveFlash w;
         w.resize(1024, 768);
         w.SetClockRunning(false);
-        w.SetMovie(f.fileName());
+        w.SetMovie(movie);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.Play();
@@ -573,15 +579,15 @@ private slots:
 
     // Frames where nothing changes are slept through, yet what follows them keeps its time.
     void clockSleepsThroughQuietFrames() {
-        QFile f(Dir.filePath("quiet.json"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(J("{'stage':[100,100],'symbols':{'t':{'text':{'text':'x'}}},"
-                  "'timeline':{'frames':20,'layers':[{'symbol':'t'}],'actions':{'20':[['stop'],['"
-                  "fscommand','end']]}}}"));
-        f.close();
+        const QString movie =
+            Written("quiet.json",
+                    J("{'stage':[100,100],'symbols':{'t':{'text':{'text':'x'}}},"
+                      "'timeline':{'frames':20,'layers':[{'symbol':'t'}],'actions':{'20':[['stop'],"
+                      "['fscommand','end']]}}}"));
+        QVERIFY(!movie.isEmpty());
         TShockwaveFlash w;
         QSignalSpy spy(&w, &TShockwaveFlash::FSCommand);
-        w.SetMovie(f.fileName());
+        w.SetMovie(movie);
         QElapsedTimer t;
         t.start();
         w.Play();
