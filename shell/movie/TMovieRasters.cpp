@@ -26,6 +26,11 @@ QByteArray LadderKey(const TMovieSymbol& s, const QString& text, double scale) {
     return Key('L', s, text, &scale, 1, TMovieColor());
 }
 
+QByteArray ColouredLadderKey(const TMovieSymbol& s, const QString& text, double scale,
+                             const TMovieColor& color) {
+    return Key('L', s, text, &scale, 1, color);
+}
+
 QTransform Linear(const QTransform& t) {
     return QTransform(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0);
 }
@@ -150,11 +155,20 @@ const QImage* TMovieRasters::PlainLadder(const TMovieSymbol& s, const QString& t
     return Make(LadderJob(s, text, scale));
 }
 
+// A coloured rung is drawn ahead already coloured, so that a change of colour costs the
+// frame nothing; drawn here, it is the plain rung recoloured (the same pixels).
 void TMovieRasters::Prefetch(const TMovieSymbol& s, const QString& text, const QTransform& device,
                              const TMovieColor& color, bool moving, quint64 frame) {
     if (moving) {
-        const TMovieRasterJob job = LadderJob(s, text, LadderScale(s, device, color));
-        if (!FCache.contains(job.Key)) FPrefetch.Submit(job, frame);
+        const double scale = LadderScale(s, device, color);
+        TMovieRasterJob job = LadderJob(s, text, scale);
+        if (!color.IsIdentity()) {
+            job.Key = ColouredLadderKey(s, text, scale, color);
+            job.Color = color;
+            if (job.Key != FScratchKey) FPrefetch.Submit(job, frame);
+        } else if (!FCache.contains(job.Key)) {
+            FPrefetch.Submit(job, frame);
+        }
         return;
     }
     if (!FitsExact(s, device)) return;
@@ -214,8 +228,14 @@ const QImage* TMovieRasters::Ladder(const TMovieSymbol& s, const QString& text,
                                     const QTransform& device, const TMovieColor& color) {
     const double scale = LadderScale(s, device, color);
     if (color.IsIdentity()) return PlainLadder(s, text, scale);
-    const QByteArray key = Key('L', s, text, &scale, 1, color);
+    const QByteArray key = ColouredLadderKey(s, text, scale, color);
     if (key == FScratchKey) return &FScratch;
+    if (std::optional<QImage> ahead = FPrefetch.Take(key); ahead && !ahead->isNull()) {
+        FScratch = *ahead;
+        FScratchKey = key;
+        ++FMadeAhead;
+        return &FScratch;
+    }
     const QImage* plain = PlainLadder(s, text, scale);
     if (!plain) return nullptr;
     if (FScratch.size() != plain->size())

@@ -97,7 +97,7 @@ private:
     void PaintRect(QPainter& painter, const QRect& rect, const std::vector<TDraw>& draws) const;
     bool PaintInStrips(QPainter& painter, const QRegion& region, const std::vector<TDraw>& draws);
     static QThreadPool& StripPool();
-    static constexpr int MaxStrips = 4;
+    static constexpr int MaxStrips = 8;
     static constexpr int BandRows = 64;
     void BuildBase();
     void ReleaseBase();

@@ -506,25 +506,32 @@ private slots:
     }
 
     // Rasters drawn ahead on worker threads (the clock running at Play) are the very
-    // pixels the GUI thread draws itself.
+    // pixels the GUI thread draws itself; also a growing piece drawn ahead in a new colour
+    // (the panel's spiral darkening on frames 7, 13 and 19).
     void rastersDrawnAheadMatch_data() {
+        QTest::addColumn<QString>("movie");
         QTest::addColumn<int>("frame");
-        QTest::newRow("fading in") << 6;
-        QTest::newRow("scaling and turning") << 16;
-        QTest::newRow("at rest") << 31;
+        QTest::newRow("fading in") << QString() << 6;
+        QTest::newRow("scaling and turning") << QString() << 16;
+        QTest::newRow("at rest") << QString() << 31;
+        QTest::newRow("recoloured while growing") << QString(":/panels/tangram/movie.json") << 13;
     }
     void rastersDrawnAheadMatch() {
+        QFETCH(QString, movie);
         QFETCH(int, frame);
+        if (!movie.isEmpty() && !QFile::exists(movie)) QSKIP("panel not linked into this build");
         TShockwaveFlash ahead, here;
         for (TShockwaveFlash* w : {&ahead, &here}) {
             w->resize(800, 600);
-            w->SetMovie(Fixture());
+            w->SetMovie(movie.isEmpty() ? Fixture() : movie);
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
         }
         here.SetClockRunning(false);
         ahead.Play(); // rehearses and hands the drawing to workers
         ahead.SetClockRunning(false);
         here.Play();
-        QTest::qWait(200);
+        QTest::qWait(400);
         ahead.StepFrames(frame - 1);
         here.StepFrames(frame - 1);
         QCOMPARE(ahead.CurrentFrame(), here.CurrentFrame());
