@@ -7,7 +7,21 @@
 #include <QIcon>
 #include <QPixmap>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+// The pictures of a panel come and go by the megabyte. After each large block freed, glibc
+// raises the size from which a block gets its own mapping, and the pictures that follow
+// stay in the heap when freed; a fixed threshold hands each back to the system as it goes.
+void TProgram::TuneMemory() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, MapThreshold);
+#endif
+}
+
 void TProgram::Initialize(const QString& title) {
+    TuneMemory();
     TApplication::Instance().Title = title;
     QApplication::setApplicationName(title);
     QApplication::setQuitOnLastWindowClosed(true);

@@ -150,6 +150,40 @@ void Intro(benchmark::State& state, const TMovieCase& movie, bool ahead) {
     state.counters["mean_ms"] = frames ? total / frames : 0;
 }
 
+// Presses at rest, one after another on two places (two brushes of the palette): the
+// slowest of the frames that follow a press, when the look of a piece in the still bottom
+// changes and the base is composed again.
+void Press(benchmark::State& state, const TMovieCase& movie, QPointF a, QPointF b) {
+    TStage stage;
+    stage.Size = movie.Size;
+    if (!stage.Load(movie.Path)) {
+        state.SkipWithError("movie not loaded");
+        return;
+    }
+    for (int i = 0; i < movie.IntroFrames + 120; ++i)
+        stage.Step();
+    double worst = 0;
+    bool first = true;
+    for (auto _ : state) {
+        const QPointF at = first ? a : b;
+        first = !first;
+        stage.Player.MousePress(at);
+        stage.Player.MouseRelease(at);
+        for (int f = 0; f < 12; ++f) {
+            const auto t0 = std::chrono::steady_clock::now();
+            stage.Step();
+            worst = std::max(worst, std::chrono::duration<double, std::milli>(
+                                        std::chrono::steady_clock::now() - t0)
+                                        .count());
+        }
+        state.PauseTiming();
+        for (int f = 0; f < 60; ++f) // the base stands again, its large pictures let go
+            stage.Step();
+        state.ResumeTiming();
+    }
+    state.counters["max_ms"] = worst;
+}
+
 // The rehearsal of 200 frames, on the GUI thread, as the clock moves it on (the drawing it
 // hands to workers not counted).
 void Rehearse(benchmark::State& state, const TMovieCase& movie) {
@@ -231,6 +265,11 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("IntroOneThread/" + name).c_str(), Intro, m, false)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);
+        if (name == "vivido")
+            benchmark::RegisterBenchmark("Press/vivido", Press, m, QPointF(63, 425),
+                                         QPointF(949, 203))
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(6);
         benchmark::RegisterBenchmark(("RestCpu/" + name).c_str(), RestCpu, m)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);

@@ -58,7 +58,14 @@ QRectF TMovieRasters::LocalBounds(const TMovieSymbol& s) {
     return s.Bounds;
 }
 
-QRect TMovieRasters::ExactRect(const TMovieSymbol& s, const QTransform& device) {
+void TMovieRasters::SetView(const QSize& size) {
+    const QRect view(QPoint(0, 0), size);
+    if (view == FView) return;
+    FView = view;
+    Clear();
+}
+
+QRect TMovieRasters::WholeRect(const TMovieSymbol& s, const QTransform& device) {
     const QRectF r = Linear(device).mapRect(LocalBounds(s));
     const QPoint o(int(std::floor(r.left())) - 1, int(std::floor(r.top())) - 1);
     const QPoint e(int(std::ceil(r.right())) + 1, int(std::ceil(r.bottom())) + 1);
@@ -66,17 +73,42 @@ QRect TMovieRasters::ExactRect(const TMovieSymbol& s, const QTransform& device) 
     return QRect(o + at, e + at - QPoint(1, 1));
 }
 
-bool TMovieRasters::FitsExact(const TMovieSymbol& s, const QTransform& device) {
+bool TMovieRasters::FitsWhole(const TMovieSymbol& s, const QTransform& device) {
     const QRectF r = Linear(device).mapRect(LocalBounds(s));
     return std::isfinite(r.width()) && std::isfinite(r.height()) && r.width() < MaxExactSide &&
            r.height() < MaxExactSide && std::fabs(device.dx()) < 1e7 &&
            std::fabs(device.dy()) < 1e7;
 }
 
+// A part is drawn only where whole pixels can be reckoned safely (far off, a piece is
+// drawn from its ladder as before).
+bool TMovieRasters::FitsExact(const TMovieSymbol& s, const QTransform& device) const {
+    if (FitsWhole(s, device)) return true;
+    const QRectF r = Linear(device).mapRect(LocalBounds(s));
+    const double reach = 1e7;
+    if (!(std::fabs(r.left()) < reach && std::fabs(r.right()) < reach &&
+          std::fabs(r.top()) < reach && std::fabs(r.bottom()) < reach &&
+          std::fabs(device.dx()) < reach && std::fabs(device.dy()) < reach))
+        return false;
+    const QRect part = WholeRect(s, device) & FView;
+    return !part.isEmpty() && part.width() <= MaxExactSide && part.height() <= MaxExactSide;
+}
+
+QRect TMovieRasters::ExactRect(const TMovieSymbol& s, const QTransform& device) const {
+    const QRect whole = WholeRect(s, device);
+    return FitsWhole(s, device) ? whole : whole & FView;
+}
+
+// A whole raster serves the piece anywhere; a part only at its own place.
 QByteArray TMovieRasters::ExactKey(const TMovieSymbol& s, const QString& text,
-                                   const QTransform& device, const TMovieColor& color) {
-    const double v[4] = {device.m11(), device.m12(), device.m21(), device.m22()};
-    return Key('E', s, text, v, 4, color);
+                                   const QTransform& device, const TMovieColor& color) const {
+    if (FitsWhole(s, device)) {
+        const double v[4] = {device.m11(), device.m12(), device.m21(), device.m22()};
+        return Key('E', s, text, v, 4, color);
+    }
+    const double v[6] = {device.m11(), device.m12(),           device.m21(),
+                         device.m22(), double(qRound(device.dx())), double(qRound(device.dy()))};
+    return Key('P', s, text, v, 6, color);
 }
 
 bool TMovieRasters::HasExact(const TMovieSymbol& s, const QString& text, const QTransform& device,
@@ -187,7 +219,8 @@ void TMovieRasters::Release(const QByteArray& key) {
 }
 
 QByteArray TMovieRasters::KeyOf(const TMovieSymbol& s, const QString& text,
-                                const QTransform& device, const TMovieColor& color, bool moving) {
+                                const QTransform& device, const TMovieColor& color,
+                                bool moving) const {
     if (!moving) return ExactKey(s, text, device, color);
     const double scale = LadderScale(s, device, color);
     return LadderKey(s, text, scale);

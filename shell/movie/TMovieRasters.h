@@ -36,12 +36,16 @@ public:
 
     TMovieRasters();
     void SetArt(const TMovieArt* art);
+    // The widget's pixels: a piece too large to be drawn whole is drawn exactly for the
+    // part inside them.
+    void SetView(const QSize& size);
     void Clear();
 
     static QRectF LocalBounds(const TMovieSymbol& symbol);
-    // False when the piece is too large to be drawn exactly.
-    static bool FitsExact(const TMovieSymbol& symbol, const QTransform& device);
-    static QRect ExactRect(const TMovieSymbol& symbol, const QTransform& device);
+    // False when the piece cannot be drawn exactly, not even its part in the view.
+    bool FitsExact(const TMovieSymbol& symbol, const QTransform& device) const;
+    // Where the exact raster lies: the whole piece, or its part in the view.
+    QRect ExactRect(const TMovieSymbol& symbol, const QTransform& device) const;
     static QTransform LadderTransform(const TMovieSymbol& symbol, const QTransform& device,
                                       const TMovieColor& color);
 
@@ -67,8 +71,8 @@ public:
     void Release(const QByteArray& key);
 
     // The key of the raster a piece is drawn from.
-    static QByteArray KeyOf(const TMovieSymbol& symbol, const QString& text,
-                            const QTransform& device, const TMovieColor& color, bool moving);
+    QByteArray KeyOf(const TMovieSymbol& symbol, const QString& text, const QTransform& device,
+                     const TMovieColor& color, bool moving) const;
     // The clock: `frame` is the movie's frame now. Every so many frames, rasters not used
     // for their keeping time are dropped, except those whose keys `onStage` lists.
     void Age(quint64 frame, const QSet<QByteArray>& onStage);
@@ -81,8 +85,10 @@ public:
     int CostKiB() const { return FCache.totalCost(); }
 
 private:
-    static QByteArray ExactKey(const TMovieSymbol& symbol, const QString& text,
-                               const QTransform& device, const TMovieColor& color);
+    static bool FitsWhole(const TMovieSymbol& symbol, const QTransform& device);
+    static QRect WholeRect(const TMovieSymbol& symbol, const QTransform& device);
+    QByteArray ExactKey(const TMovieSymbol& symbol, const QString& text, const QTransform& device,
+                        const TMovieColor& color) const;
     static double LadderScale(const TMovieSymbol& symbol, const QTransform& device,
                               const TMovieColor& color);
     const QImage* PlainLadder(const TMovieSymbol& symbol, const QString& text, double scale);
@@ -94,6 +100,7 @@ private:
     const QImage* Hit(const QByteArray& key);
 
     const TMovieArt* FArt = nullptr;
+    QRect FView;
     QCache<QByteArray, QImage> FCache;
     struct TUse {
         quint64 Frame = 0; // of the last use

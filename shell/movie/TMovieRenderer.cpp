@@ -50,7 +50,7 @@ void TMovieRenderer::SetSize(const QSize& size) {
     FRehearsal.reset();
     FProbe.reset();
     FSize = size;
-    FRasters.Clear();
+    FRasters.SetView(size); // the rasters of the old size go
     FItems.clear();
     FSeen.clear();
     FAll = true;
@@ -94,7 +94,7 @@ void TMovieRenderer::Place(TItem& item, const TItem* before) {
         (!before && item.Turning) ||
         (before && (before->Device.m11() != d.m11() || before->Device.m12() != d.m12() ||
                     before->Device.m21() != d.m21() || before->Device.m22() != d.m22()));
-    item.Moving = !TMovieRasters::FitsExact(*item.Symbol, d);
+    item.Moving = !FRasters.FitsExact(*item.Symbol, d);
     if (turned && !item.Moving) {
         QByteArray key(reinterpret_cast<const char*>(&item.Symbol), sizeof item.Symbol);
         const double v[4] = {d.m11(), d.m12(), d.m21(), d.m22()};
@@ -103,7 +103,7 @@ void TMovieRenderer::Place(TItem& item, const TItem* before) {
         key.append(reinterpret_cast<const char*>(item.Text.constData()), item.Text.size() * 2);
         if (FSeen.size() > 20000) FSeen.clear();
         // Only pieces of moderate size: a raster per turn of a large one costs too much.
-        const QRect exact = TMovieRasters::ExactRect(*item.Symbol, d);
+        const QRect exact = FRasters.ExactRect(*item.Symbol, d);
         item.Moving =
             qint64(exact.width()) * exact.height() > MaxLoopRasterPixels ||
             (!FSeen.contains(key) && !FRasters.HasExact(*item.Symbol, item.Text, d, item.Color));
@@ -113,8 +113,9 @@ void TMovieRenderer::Place(TItem& item, const TItem* before) {
         const QRectF local = TMovieRasters::LocalBounds(*item.Symbol);
         item.Rect = d.mapRect(local).toAlignedRect().adjusted(-2, -2, 2, 2);
     } else {
-        item.Rect = TMovieRasters::ExactRect(*item.Symbol, d);
+        item.Rect = FRasters.ExactRect(*item.Symbol, d);
         item.At = item.Rect.topLeft();
+        item.Shift = QPoint(qRound(d.dx()), qRound(d.dy()));
     }
     item.Rect &= QRect(QPoint(0, 0), FSize);
 }
@@ -225,8 +226,7 @@ void TMovieRenderer::ReleaseBase() {
     for (int i = 0; i < FBaseCount && i < int(FItems.size()); ++i) {
         const TItem& item = FItems[i];
         if (!item.Moving)
-            FRasters.Release(
-                TMovieRasters::KeyOf(*item.Symbol, item.Text, item.Device, item.Color, false));
+            FRasters.Release(FRasters.KeyOf(*item.Symbol, item.Text, item.Device, item.Color, false));
     }
 }
 
@@ -426,7 +426,6 @@ void TMovieRenderer::Advance(quint64 steps) {
 QSet<QByteArray> TMovieRenderer::KeysOnStage() const {
     QSet<QByteArray> keys;
     for (const TItem& item : FItems)
-        keys.insert(
-            TMovieRasters::KeyOf(*item.Symbol, item.Text, item.Device, item.Color, item.Moving));
+        keys.insert(FRasters.KeyOf(*item.Symbol, item.Text, item.Device, item.Color, item.Moving));
     return keys;
 }

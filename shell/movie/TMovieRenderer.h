@@ -68,6 +68,8 @@ private:
         bool Turning = false; // its own layer scales or turns it on the next frame
         QRect Rect;           // where it paints, within the widget
         QPoint At;            // top left of an exact raster (may lie outside the widget)
+        QPoint Shift;         // the whole pixels an exact raster is moved by (a part of a
+                              // piece larger than the widget may lie at the same At)
         // An exact raster is blitted at whole pixels: a piece creeping along a path by a
         // fraction of a pixel looks the same until its blit moves.
         bool SameLook(const TItem& o) const {
@@ -75,7 +77,7 @@ private:
                 Moving != o.Moving)
                 return false;
             if (Moving) return Device == o.Device;
-            return At == o.At && Device.m11() == o.Device.m11() && Device.m12() == o.Device.m12() &&
+            return At == o.At && Shift == o.Shift && Device.m11() == o.Device.m11() && Device.m12() == o.Device.m12() &&
                    Device.m21() == o.Device.m21() && Device.m22() == o.Device.m22();
         }
     };
@@ -101,7 +103,7 @@ private:
     static constexpr int BandRows = 64;
     void BuildBase();
     void ReleaseBase();
-    static constexpr quint64 ReleaseBaseFrames = 48;
+    static constexpr quint64 ReleaseBaseFrames = 12;
     void RehearseTo(int frame);
     QSet<QByteArray> KeysOnStage() const;
 
