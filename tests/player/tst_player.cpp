@@ -552,6 +552,54 @@ private slots:
         QCOMPARE(w->RastersMade(), made);
     }
 
+    // A piece far wider than the widget, sliding a pixel a frame, is drawn exactly for its
+    // part in the widget: crisp edges (a resampled rung would blur them), and each new
+    // place painted although the part starts at the widget's edge every time.
+    void pieceLargerThanTheWidgetDrawnExactly() {
+        QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' width='6000' height='768'>"
+                         "<g id='stripes'>";
+        for (int x = 0; x < 6000; x += 40)
+            svg += QString("<rect x='%1' y='0' width='40' height='768' fill='%2'/>")
+                       .arg(x)
+                       .arg(x % 80 ? "#0000FF" : "#FF0000")
+                       .toLatin1();
+        svg += "</g></svg>";
+        QVERIFY(!Written("stripes.svg", svg).isEmpty());
+        const QString movie = Written(
+            "wide.json", J("{'stage':[1024,768],'art':'stripes.svg','symbols':{'s':{'art':"
+                           "'stripes'}},'timeline':{'frames':40,'layers':[{'symbol':'s','keys':"
+                           "[{'f':1,'x':1000},{'f':40,'x':961}]}]}}"));
+        QVERIFY(!movie.isEmpty());
+        TMovieLoader loader;
+        TMoviePlayer player;
+        player.SetDocument(loader.Load(movie));
+        QVERIFY(player.Document());
+        TMovieRenderer renderer;
+        renderer.SetDocument(player.Document());
+        renderer.SetSize({1024, 768});
+        QImage partial(1024, 768, QImage::Format_RGB32), full = partial;
+        player.Play();
+        for (int f = 1; f <= 40; ++f) {
+            const QRegion dirty = renderer.Update(player.Root());
+            QVERIFY2(f == 1 || !dirty.isEmpty(), qPrintable(QString("frame %1").arg(f)));
+            {
+                QPainter p(&partial);
+                renderer.Paint(p, dirty);
+            }
+            {
+                QPainter p(&full);
+                renderer.Paint(p, QRect(0, 0, 1024, 768));
+            }
+            QVERIFY2(partial == full, qPrintable(QString("frame %1").arg(f)));
+            for (int x = 0; x < 1024; ++x) {
+                const QRgb c = full.pixel(x, 400);
+                QVERIFY2(c == qRgb(255, 0, 0) || c == qRgb(0, 0, 255),
+                         qPrintable(QString("frame %1, x %2: %3").arg(f).arg(x).arg(c, 0, 16)));
+            }
+            player.Step();
+        }
+    }
+
     // A large picture shown for a few frames is let go a second after it left the stage;
     // a small one still on the stage stays, however long it stands still.
     void rastersOutOfUseAreLetGo() {
