@@ -12,7 +12,7 @@ class TProgram {
 public:
     static void Initialize(const QString& title);
     static void TuneMemory();
-    static constexpr int MapThreshold = 128 * 1024;
+    static constexpr int MapThreshold = 1024 * 1024;
     static int Run(QWidget* mainForm);
 
     template <class Form> static int Main(int argc, char** argv, const QString& title) {

@@ -16,7 +16,7 @@
 class TMoviePrefetch {
 public:
     // Rasters drawn and not yet taken, at most.
-    static constexpr qint64 BudgetBytes = 64LL * 1024 * 1024;
+    static constexpr qint64 BudgetBytes = 32LL * 1024 * 1024;
 
     TMoviePrefetch();
     ~TMoviePrefetch();
