@@ -72,9 +72,12 @@ for p in ("vivido", "tangram"):
         m = load(f"measure_{p}_{s}.json")
         goal(f"{p}: start to first panel frame, {s}", m and m["first_frame_s"], 0.3, "s", "{:.3f}")
     m = load(f"measure_{p}_1920x1080.json")
-    goal(f"{p}: peak memory at 1920x1080", m and m["peak_rss_mb"], 80, "MB", "{:.1f}")
+    goal(f"{p}: peak memory at 1920x1080, offscreen", m and m["peak_rss_mb"], 80, "MB", "{:.1f}")
     r = load(f"rest_{p}.json")
-    goal(f"{p}: CPU at rest over 20 s, 1920x1080", r and r["cpu_percent"], 0.5 if p == "vivido" else 2, "% of one core")
+    goal(f"{p}: peak memory at 1920x1080, real program on Xvfb (highest of 3 runs)",
+         r and r.get("peak_rss_mb"), 80, "MB", "{:.1f}")
+    goal(f"{p}: CPU at rest over 20 s, 1920x1080 (median of 3 runs)", r and r["cpu_percent"],
+         0.5 if p == "vivido" else 2, "% of one core")
 
 cpu = subprocess.run(["sh", "-c", "grep -m1 'model name' /proc/cpuinfo | cut -d: -f2"], capture_output=True, text=True).stdout.strip()
 lines = [
@@ -91,6 +94,20 @@ lines = [
     "|---|---|---|---|",
 ]
 lines += [f"| {a} | {b} | {c} | {d} |" for a, b, c, d in goals]
+floors = [("vivido", "14 repaints a second of a 60x60 square (Vivido's arcs and banner)"),
+          ("tangram", "24 repaints a second of four 190x190 squares (Tangram's decoration layer)")]
+lines += ["", "## What the repaints alone cost",
+          "",
+          "`bench/floor`: a bare Qt window doing nothing but the same number of repaints, measured like",
+          "the programs (median of 3 runs of 20 s on Xvfb). The difference is the programs' own work",
+          "(movie clock, display list, blits, sound).",
+          "",
+          "| program | bare window with | its CPU | the program's CPU |",
+          "|---|---|---|---|"]
+for p, what in floors:
+    f, r = load(f"floor_{p}.json"), load(f"rest_{p}.json")
+    fmt = lambda x: f"{x['cpu_percent']:.2f} % (runs: {', '.join(f'{v:.2f}' for v in x['runs'])})" if x else "not measured"
+    lines.append(f"| {p} | {what} | {fmt(f)} | {fmt(r)} |")
 lines += ["", "## Every benchmark", "", "| benchmark | real time | CPU time | iterations |", "|---|---|---|---|"]
 for name, b in rows.items():
     lines.append(f"| `{name}` | {b['real_time']:.3f} {b['time_unit']} | {b['cpu_time']:.3f} {b['time_unit']} | {b['iterations']} |")

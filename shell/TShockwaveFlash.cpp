@@ -17,7 +17,7 @@ constexpr int MaxCatchUp = 2;
 // A second at most between wake-ups, so a long quiet stretch still meets the clock.
 constexpr int MaxQuietSteps = 24;
 // Frames rehearsed ahead for their rasters: an intro and the first rounds of its loops.
-constexpr int PrefetchFrames = 200;
+constexpr int PrefetchFrames = 120;
 
 void CollectPaths(const TMovieInstance& inst, const QString& path, QStringList& out) {
     for (const auto& c : inst.Children) {
