@@ -108,7 +108,12 @@ for p, what in floors:
     f, r = load(f"floor_{p}.json"), load(f"rest_{p}.json")
     fmt = lambda x: f"{x['cpu_percent']:.2f} % (runs: {', '.join(f'{v:.2f}' for v in x['runs'])})" if x else "not measured"
     lines.append(f"| {p} | {what} | {fmt(f)} | {fmt(r)} |")
-lines += ["", "## Every benchmark", "", "| benchmark | real time | CPU time | iterations |", "|---|---|---|---|"]
+COUNTERS = ("max_ms", "worst_run_ms", "mean_ms", "cpu_percent", "painted_px", "made", "cache_MiB")
+lines += ["", "## Every benchmark", "",
+          "`max_ms` of an intro is its slowest frame, each frame timed by its best of 5 runs;",
+          "`worst_run_ms` is the slowest frame of any single run, the machine's own delays included.",
+          "", "| benchmark | real time | CPU time | iterations | counters |", "|---|---|---|---|---|"]
 for name, b in rows.items():
-    lines.append(f"| `{name}` | {b['real_time']:.3f} {b['time_unit']} | {b['cpu_time']:.3f} {b['time_unit']} | {b['iterations']} |")
+    counters = ", ".join(f"{k} {b[k]:.4g}" for k in COUNTERS if k in b)
+    lines.append(f"| `{name}` | {b['real_time']:.3f} {b['time_unit']} | {b['cpu_time']:.3f} {b['time_unit']} | {b['iterations']} | {counters} |")
 open(target, "w").write("\n".join(lines) + "\n")
