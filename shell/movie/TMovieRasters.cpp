@@ -51,6 +51,7 @@ void TMovieRasters::Clear() {
     FReleased.clear();
     FFrame = FLastSweep = 0;
     FScratchKey.clear();
+    FScratch = QImage();
 }
 
 QRectF TMovieRasters::LocalBounds(const TMovieSymbol& s) {
@@ -236,7 +237,7 @@ void TMovieRasters::Age(quint64 frame, const QSet<QByteArray>& onStage) {
     if (frame < FFrame) { // the movie started again: its clock begins anew
         for (TUse& use : FUsed)
             use.Frame = frame;
-        FLastSweep = frame;
+        FLastSweep = FScratchUsed = frame;
     }
     FFrame = frame;
     if (!SweepDue(frame)) return;
@@ -250,6 +251,11 @@ void TMovieRasters::Age(quint64 frame, const QSet<QByteArray>& onStage) {
             ++it;
         }
     }
+    // The recoloured raster is large, and of one piece only.
+    if (!FScratch.isNull() && FScratchUsed + KeepLargeFrames < frame) {
+        FScratch = QImage();
+        FScratchKey.clear();
+    }
     // What the budget dropped is forgotten here too.
     for (auto it = FUsed.begin(); it != FUsed.end();)
         it = FCache.contains(it.key()) ? std::next(it) : FUsed.erase(it);
@@ -262,6 +268,7 @@ const QImage* TMovieRasters::Ladder(const TMovieSymbol& s, const QString& text,
     const double scale = LadderScale(s, device, color);
     if (color.IsIdentity()) return PlainLadder(s, text, scale);
     const QByteArray key = ColouredLadderKey(s, text, scale, color);
+    FScratchUsed = FFrame;
     if (key == FScratchKey) return &FScratch;
     if (std::optional<QImage> ahead = FPrefetch.Take(key); ahead && !ahead->isNull()) {
         FScratch = *ahead;

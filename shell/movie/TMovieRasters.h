@@ -82,7 +82,7 @@ public:
 
     int Made() const { return FMade; }
     int MadeAhead() const { return FMadeAhead; } // of those, drawn by workers
-    int CostKiB() const { return FCache.totalCost(); }
+    int CostKiB() const { return FCache.totalCost() + int(FScratch.sizeInBytes() / 1024); }
 
 private:
     static bool FitsWhole(const TMovieSymbol& symbol, const QTransform& device);
@@ -113,6 +113,7 @@ private:
     TMoviePrefetch FPrefetch;
     QByteArray FScratchKey;
     QImage FScratch;
+    quint64 FScratchUsed = 0; // the frame it was last drawn
     int FMade = 0;
     int FMadeAhead = 0;
 };

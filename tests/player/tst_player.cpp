@@ -600,14 +600,23 @@ private slots:
         }
     }
 
-    // A large picture shown for a few frames is let go a second after it left the stage;
-    // a small one still on the stage stays, however long it stands still.
+    // A large picture shown for a few frames is let go a second after it left the stage
+    // (also the recoloured copy of one that grew in a colour); a small one still on the
+    // stage stays, however long it stands still.
+    void rastersOutOfUseAreLetGo_data() {
+        QTest::addColumn<QString>("boxKeys");
+        QTest::newRow("still") << QString("[{'f':1,'scale':10}]");
+        QTest::newRow("recoloured while growing")
+            << QString("[{'f':1,'scale':4,'colorMul':[0.5,0.5,0.5]},{'f':5,'scale':10}]");
+    }
     void rastersOutOfUseAreLetGo() {
-        const QString movie =
-            Written("passing.json",
-                    J("{'stage':[1024,768],'art':'player.svg','symbols':{'box':{'art':'box'},"
-                      "'dot':{'art':'dot'}},'timeline':{'frames':200,'layers':["
-                      "{'symbol':'dot'},{'symbol':'box','to':5,'keys':[{'f':1,'scale':10}]}]}}"));
+        QFETCH(QString, boxKeys);
+        const QString movie = Written(
+            "passing.json",
+            J(qPrintable("{'stage':[1024,768],'art':'player.svg','symbols':{'box':{'art':'box'},"
+                         "'dot':{'art':'dot'}},'timeline':{'frames':200,'layers':["
+                         "{'symbol':'dot'},{'symbol':'box','to':5,'keys':" +
+                         boxKeys + "}]}}")));
         QVERIFY(!movie.isEmpty());
         TShockwaveFlash w;
         w.resize(1024, 768);
@@ -616,6 +625,7 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.Play();
+        w.StepFrames(3); // the box at its largest
         qApp->processEvents();
         const int shown = w.RasterCacheKiB();
         w.StepFrames(TMovieRasters::KeepLargeFrames + 2 * TMovieRasters::SweepFrames);
