@@ -103,7 +103,7 @@ private:
     static constexpr int BandRows = 64;
     void BuildBase();
     void ReleaseBase();
-    static constexpr quint64 ReleaseBaseFrames = 12;
+    static constexpr quint64 ReleaseBaseFrames = 4;
     void RehearseTo(int frame);
     QSet<QByteArray> KeysOnStage() const;
 
