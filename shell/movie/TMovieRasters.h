@@ -28,7 +28,7 @@ public:
     // Frames a raster stays unused before it goes: long enough for the loops of a panel at
     // rest to come round, short for the large pictures of an intro.
     static constexpr quint64 KeepFrames = 96;
-    static constexpr quint64 KeepLargeFrames = 24;
+    static constexpr quint64 KeepLargeFrames = 12;
     static constexpr qsizetype LargeBytes = 1024 * 1024;
     static constexpr int MaxExactSide = 4096;
     static constexpr int MaxLadderSide = 1536;
@@ -76,7 +76,7 @@ public:
     // The clock: `frame` is the movie's frame now. Every so many frames, rasters not used
     // for their keeping time are dropped, except those whose keys `onStage` lists.
     void Age(quint64 frame, const QSet<QByteArray>& onStage);
-    static constexpr quint64 SweepFrames = 24;
+    static constexpr quint64 SweepFrames = 12;
     // Whether the next Age call sweeps (so the caller gathers the keys on the stage).
     bool SweepDue(quint64 frame) const { return frame >= FLastSweep + SweepFrames; }
 
