@@ -11,8 +11,6 @@
 class TProgram {
 public:
     static void Initialize(const QString& title);
-    static void TuneMemory();
-    static constexpr int MapThreshold = 1024 * 1024;
     static int Run(QWidget* mainForm);
 
     template <class Form> static int Main(int argc, char** argv, const QString& title) {
@@ -20,4 +18,8 @@ public:
         Initialize(title);
         return Run(TForm::Create<Form>());
     }
+
+private:
+    static void TuneMemory();
+    static constexpr int MapThreshold = 1024 * 1024;
 };

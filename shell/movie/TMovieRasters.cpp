@@ -21,13 +21,9 @@ QByteArray Key(char mode, const TMovieSymbol& s, const QString& text, const doub
     return k;
 }
 
-// The plain (uncoloured) rung of a ladder.
-QByteArray LadderKey(const TMovieSymbol& s, const QString& text, double scale) {
-    return Key('L', s, text, &scale, 1, TMovieColor());
-}
-
-QByteArray ColouredLadderKey(const TMovieSymbol& s, const QString& text, double scale,
-                             const TMovieColor& color) {
+// The rung of a ladder, plain or recoloured.
+QByteArray LadderKey(const TMovieSymbol& s, const QString& text, double scale,
+                     const TMovieColor& color = TMovieColor()) {
     return Key('L', s, text, &scale, 1, color);
 }
 
@@ -83,21 +79,16 @@ bool TMovieRasters::FitsWhole(const TMovieSymbol& s, const QTransform& device) {
 
 // A part is drawn only where whole pixels can be reckoned safely (far off, a piece is
 // drawn from its ladder as before).
-bool TMovieRasters::FitsExact(const TMovieSymbol& s, const QTransform& device) const {
-    if (FitsWhole(s, device)) return true;
+QRect TMovieRasters::ExactRect(const TMovieSymbol& s, const QTransform& device) const {
+    if (FitsWhole(s, device)) return WholeRect(s, device);
     const QRectF r = Linear(device).mapRect(LocalBounds(s));
     const double reach = 1e7;
     if (!(std::fabs(r.left()) < reach && std::fabs(r.right()) < reach &&
           std::fabs(r.top()) < reach && std::fabs(r.bottom()) < reach &&
           std::fabs(device.dx()) < reach && std::fabs(device.dy()) < reach))
-        return false;
+        return {};
     const QRect part = WholeRect(s, device) & FView;
-    return !part.isEmpty() && part.width() <= MaxExactSide && part.height() <= MaxExactSide;
-}
-
-QRect TMovieRasters::ExactRect(const TMovieSymbol& s, const QTransform& device) const {
-    const QRect whole = WholeRect(s, device);
-    return FitsWhole(s, device) ? whole : whole & FView;
+    return part.width() <= MaxExactSide && part.height() <= MaxExactSide ? part : QRect();
 }
 
 // A whole raster serves the piece anywhere; a part only at its own place.
@@ -196,7 +187,7 @@ void TMovieRasters::Prefetch(const TMovieSymbol& s, const QString& text, const Q
         const double scale = LadderScale(s, device, color);
         TMovieRasterJob job = LadderJob(s, text, scale);
         if (!color.IsIdentity()) {
-            job.Key = ColouredLadderKey(s, text, scale, color);
+            job.Key = LadderKey(s, text, scale, color);
             job.Color = color;
             if (job.Key != FScratchKey) FPrefetch.Submit(job, frame);
         } else if (!FCache.contains(job.Key)) {
@@ -267,7 +258,7 @@ const QImage* TMovieRasters::Ladder(const TMovieSymbol& s, const QString& text,
                                     const QTransform& device, const TMovieColor& color) {
     const double scale = LadderScale(s, device, color);
     if (color.IsIdentity()) return PlainLadder(s, text, scale);
-    const QByteArray key = ColouredLadderKey(s, text, scale, color);
+    const QByteArray key = LadderKey(s, text, scale, color);
     FScratchUsed = FFrame;
     if (key == FScratchKey) return &FScratch;
     if (std::optional<QImage> ahead = FPrefetch.Take(key); ahead && !ahead->isNull()) {

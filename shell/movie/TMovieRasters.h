@@ -42,10 +42,12 @@ public:
     void Clear();
 
     static QRectF LocalBounds(const TMovieSymbol& symbol);
-    // False when the piece cannot be drawn exactly, not even its part in the view.
-    bool FitsExact(const TMovieSymbol& symbol, const QTransform& device) const;
-    // Where the exact raster lies: the whole piece, or its part in the view.
+    // Where the exact raster lies: the whole piece, or its part in the view; empty when
+    // the piece cannot be drawn exactly.
     QRect ExactRect(const TMovieSymbol& symbol, const QTransform& device) const;
+    bool FitsExact(const TMovieSymbol& symbol, const QTransform& device) const {
+        return !ExactRect(symbol, device).isEmpty();
+    }
     static QTransform LadderTransform(const TMovieSymbol& symbol, const QTransform& device,
                                       const TMovieColor& color);
 

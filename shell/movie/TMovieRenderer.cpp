@@ -94,7 +94,8 @@ void TMovieRenderer::Place(TItem& item, const TItem* before) {
         (!before && item.Turning) ||
         (before && (before->Device.m11() != d.m11() || before->Device.m12() != d.m12() ||
                     before->Device.m21() != d.m21() || before->Device.m22() != d.m22()));
-    item.Moving = !FRasters.FitsExact(*item.Symbol, d);
+    const QRect exact = FRasters.ExactRect(*item.Symbol, d);
+    item.Moving = exact.isEmpty();
     if (turned && !item.Moving) {
         QByteArray key(reinterpret_cast<const char*>(&item.Symbol), sizeof item.Symbol);
         const double v[4] = {d.m11(), d.m12(), d.m21(), d.m22()};
@@ -103,7 +104,6 @@ void TMovieRenderer::Place(TItem& item, const TItem* before) {
         key.append(reinterpret_cast<const char*>(item.Text.constData()), item.Text.size() * 2);
         if (FSeen.size() > 20000) FSeen.clear();
         // Only pieces of moderate size: a raster per turn of a large one costs too much.
-        const QRect exact = FRasters.ExactRect(*item.Symbol, d);
         item.Moving =
             qint64(exact.width()) * exact.height() > MaxLoopRasterPixels ||
             (!FSeen.contains(key) && !FRasters.HasExact(*item.Symbol, item.Text, d, item.Color));
@@ -113,7 +113,7 @@ void TMovieRenderer::Place(TItem& item, const TItem* before) {
         const QRectF local = TMovieRasters::LocalBounds(*item.Symbol);
         item.Rect = d.mapRect(local).toAlignedRect().adjusted(-2, -2, 2, 2);
     } else {
-        item.Rect = FRasters.ExactRect(*item.Symbol, d);
+        item.Rect = exact;
         item.At = item.Rect.topLeft();
         item.Shift = QPoint(qRound(d.dx()), qRound(d.dy()));
     }
