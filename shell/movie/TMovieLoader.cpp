@@ -497,7 +497,10 @@ bool TMovieLoader::ReadFile(const QString& path, QByteArray& data) {
     if (path.isEmpty() || !info.isFile() || info.size() > MaxFileSize) return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
-    data = file.read(MaxFileSize + 1);
+    // Read to the size it has: a read of the limit would reserve all of it per file. A
+    // file that grew meanwhile is read on, still to the limit.
+    data = file.read(info.size() + 1);
+    if (data.size() > info.size()) data += file.read(MaxFileSize + 1 - data.size());
     return data.size() <= MaxFileSize;
 }
 

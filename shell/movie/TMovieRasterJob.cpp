@@ -33,7 +33,11 @@ QImage TMovieRasterJob::Run() const {
     if (image.isNull()) return image;
     image.fill(Qt::transparent);
     {
-        QPainter p(&image);
+        // Painted through a view of its pixels: an image once painted on keeps its paint
+        // engine, with the engine's path buffers, for as long as it lives in the cache.
+        QImage view(image.bits(), image.width(), image.height(), image.bytesPerLine(),
+                    image.format());
+        QPainter p(&view);
         p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
                          QPainter::TextAntialiasing);
         p.setTransform(ToImage);

@@ -208,7 +208,9 @@ void TMovieRenderer::BuildBase() {
     if (FBaseWanted == FBaseCount || FSize.isEmpty()) return;
     FBase = QImage(FSize, QImage::Format_RGB32);
     FBase.fill(FBackground);
-    QPainter p(&FBase);
+    // Through a view, so that the base keeps no paint engine of its own.
+    QImage view(FBase.bits(), FBase.width(), FBase.height(), FBase.bytesPerLine(), FBase.format());
+    QPainter p(&view);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const std::vector<QRect> all{QRect(QPoint(0, 0), FSize)};
     for (const TDraw& d : Resolve(0, FBaseWanted, all))
@@ -226,7 +228,8 @@ void TMovieRenderer::ReleaseBase() {
     for (int i = 0; i < FBaseCount && i < int(FItems.size()); ++i) {
         const TItem& item = FItems[i];
         if (!item.Moving)
-            FRasters.Release(FRasters.KeyOf(*item.Symbol, item.Text, item.Device, item.Color, false));
+            FRasters.Release(
+                FRasters.KeyOf(*item.Symbol, item.Text, item.Device, item.Color, false));
     }
 }
 

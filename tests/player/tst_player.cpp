@@ -177,6 +177,25 @@ private slots:
         QVERIFY(t.elapsed() < 5000);
     }
 
+    // A file is read to its own size: reading to the limit would reserve the whole limit
+    // for each sound and picture as long as the movie lives.
+    void filesReadToTheirSize() {
+        const QByteArray content(1 << 20, 'x');
+        const QString small = Written("small.bin", content);
+        QVERIFY(!small.isEmpty());
+        QByteArray data;
+        QVERIFY(TMovieLoader::ReadFile(small, data));
+        QCOMPARE(data, content);
+        QVERIFY2(data.capacity() < 2 * content.size(),
+                 qPrintable(QString::number(data.capacity())));
+        QFile huge(Dir.filePath("huge.bin"));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(TMovieLoader::MaxFileSize + 1)); // sparse: costs no disk
+        huge.close();
+        QVERIFY(!TMovieLoader::ReadFile(huge.fileName(), data));
+        QVERIFY(!TMovieLoader::ReadFile(Dir.path(), data));
+    }
+
     void framesAndCommandsInOrder() {
         auto w = Started();
         QSignalSpy spy(w.get(), &TShockwaveFlash::FSCommand);
