@@ -1,27 +1,15 @@
 #include "TProgram.h"
 
+#include "TFontFiles.h"
+#include "THeap.h"
 #include "TResourceStream.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QPixmap>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
-// The pictures of a panel come and go by the megabyte. After each large block freed, glibc
-// raises the size from which a block gets its own mapping, and the pictures that follow
-// stay in the heap when freed; a fixed threshold hands each back to the system as it goes.
-void TProgram::TuneMemory() {
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, MapThreshold);
-#endif
-}
-
 void TProgram::Initialize(const QString& title) {
-    TuneMemory();
+    THeap::Tune();
     TApplication::Instance().Title = title;
     QApplication::setApplicationName(title);
     QApplication::setQuitOnLastWindowClosed(true);
@@ -29,7 +17,7 @@ void TProgram::Initialize(const QString& title) {
     if (!icon.isEmpty()) QApplication::setWindowIcon(QIcon(icon));
     for (const char* font : {"ANDIKA-REGULAR", "ANDIKA-BOLD"}) {
         const QString path = TResourceStream::Find(font, "FONT");
-        if (!path.isEmpty()) QFontDatabase::addApplicationFont(path);
+        if (!path.isEmpty() && !TFontFiles::Add(path)) qWarning("Font %s cannot be read", font);
     }
 }
 

@@ -18,8 +18,4 @@ public:
         Initialize(title);
         return Run(TForm::Create<Form>());
     }
-
-private:
-    static void TuneMemory();
-    static constexpr int MapThreshold = 1024 * 1024;
 };

@@ -1,9 +1,10 @@
 #include "TMovieLoader.h"
 
+#include "TFontFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -139,16 +140,10 @@ bool TReader::ArtFile(const QString& name) {
 bool TReader::Files(const QJsonObject& o) {
     DefaultArt = o.value(QStringLiteral("art")).toString();
     if (!DefaultArt.isEmpty()) ArtFile(DefaultArt);
-    static QSet<QString> registered;
     for (const QJsonValue& f : o.value(QStringLiteral("fonts")).toArray()) {
         const QString path = TMovieLoader::Resolve(Doc.Path, f.toString());
-        QByteArray data;
-        if (registered.contains(path)) continue;
-        if (!TMovieLoader::ReadFile(path, data) ||
-            QFontDatabase::addApplicationFontFromData(data) < 0)
+        if (!TFontFiles::Add(path))
             qWarning("Movie %s: font %s cannot be read", qPrintable(Doc.Path), qPrintable(path));
-        else
-            registered.insert(path);
     }
     const QJsonObject sounds = o.value(QStringLiteral("sounds")).toObject();
     for (auto it = sounds.begin(); it != sounds.end(); ++it) {

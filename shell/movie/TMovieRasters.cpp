@@ -1,5 +1,6 @@
 #include "TMovieRasters.h"
 
+#include "THeap.h"
 #include "TMovieArt.h"
 #include "TMovieSymbol.h"
 
@@ -45,7 +46,7 @@ void TMovieRasters::Clear() {
     FCache.clear();
     FUsed.clear();
     FReleased.clear();
-    FFrame = FLastSweep = 0;
+    FFrame = FLastSweep = FLastGiveBack = 0;
     FScratchKey.clear();
     FScratch = QImage();
 }
@@ -98,8 +99,12 @@ QByteArray TMovieRasters::ExactKey(const TMovieSymbol& s, const QString& text,
         const double v[4] = {device.m11(), device.m12(), device.m21(), device.m22()};
         return Key('E', s, text, v, 4, color);
     }
-    const double v[6] = {device.m11(), device.m12(),           device.m21(),
-                         device.m22(), double(qRound(device.dx())), double(qRound(device.dy()))};
+    const double v[6] = {device.m11(),
+                         device.m12(),
+                         device.m21(),
+                         device.m22(),
+                         double(qRound(device.dx())),
+                         double(qRound(device.dy()))};
     return Key('P', s, text, v, 6, color);
 }
 
@@ -190,14 +195,14 @@ void TMovieRasters::Prefetch(const TMovieSymbol& s, const QString& text, const Q
             job.Key = LadderKey(s, text, scale, color);
             job.Color = color;
             if (job.Key != FScratchKey) FPrefetch.Submit(job, frame);
-        } else if (!FCache.contains(job.Key)) {
+        } else if (!WantedLater(job.Key, frame)) {
             FPrefetch.Submit(job, frame);
         }
         return;
     }
     if (!FitsExact(s, device)) return;
     const QByteArray key = ExactKey(s, text, device, color);
-    if (!FCache.contains(key) && !FReleased.contains(key))
+    if (!WantedLater(key, frame) && !FReleased.contains(key))
         FPrefetch.Submit(ExactJob(s, text, device, color), frame);
 }
 
@@ -220,19 +225,33 @@ QByteArray TMovieRasters::KeyOf(const TMovieSymbol& s, const QString& text,
 
 const QImage* TMovieRasters::Hit(const QByteArray& key) {
     const QImage* hit = FCache.object(key);
-    if (hit) FUsed[key] = {FFrame, hit->sizeInBytes() >= LargeBytes};
+    if (hit) {
+        TUse& use = FUsed[key];
+        use = {std::max(use.Frame, FFrame), hit->sizeInBytes() >= LargeBytes};
+    }
     return hit;
+}
+
+// A cached raster the rehearsal will need again counts as used on that frame, so that a
+// large one is kept for it and no longer than that.
+bool TMovieRasters::WantedLater(const QByteArray& key, quint64 frame) {
+    const QImage* cached = FCache.object(key);
+    if (!cached) return false;
+    TUse& use = FUsed[key];
+    use = {std::max(use.Frame, frame), cached->sizeInBytes() >= LargeBytes};
+    return true;
 }
 
 void TMovieRasters::Age(quint64 frame, const QSet<QByteArray>& onStage) {
     if (frame < FFrame) { // the movie started again: its clock begins anew
         for (TUse& use : FUsed)
             use.Frame = frame;
-        FLastSweep = FScratchUsed = frame;
+        FLastSweep = FScratchUsed = FLastGiveBack = frame;
     }
     FFrame = frame;
     if (!SweepDue(frame)) return;
     FLastSweep = frame;
+    const int before = CostKiB();
     for (auto it = FUsed.begin(); it != FUsed.end();) {
         const quint64 keep = it->Large ? KeepLargeFrames : KeepFrames;
         if (it->Frame + keep < frame && !onStage.contains(it.key())) {
@@ -250,6 +269,11 @@ void TMovieRasters::Age(quint64 frame, const QSet<QByteArray>& onStage) {
     // What the budget dropped is forgotten here too.
     for (auto it = FUsed.begin(); it != FUsed.end();)
         it = FCache.contains(it.key()) ? std::next(it) : FUsed.erase(it);
+    // The workers' painting leaves holes of its own, hence now and then in any case.
+    if (before - CostKiB() >= GiveBackKiB || frame >= FLastGiveBack + GiveBackFrames) {
+        THeap::GiveBack();
+        FLastGiveBack = frame;
+    }
 }
 
 // A changing colour recolours the cached plain raster into one scratch raster (not the

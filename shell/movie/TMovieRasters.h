@@ -28,7 +28,7 @@ public:
     // Frames a raster stays unused before it goes: long enough for the loops of a panel at
     // rest to come round, short for the large pictures of an intro.
     static constexpr quint64 KeepFrames = 96;
-    static constexpr quint64 KeepLargeFrames = 12;
+    static constexpr quint64 KeepLargeFrames = 2;
     static constexpr qsizetype LargeBytes = 1024 * 1024;
     static constexpr int MaxExactSide = 4096;
     static constexpr int MaxLadderSide = 1536;
@@ -78,7 +78,10 @@ public:
     // The clock: `frame` is the movie's frame now. Every so many frames, rasters not used
     // for their keeping time are dropped, except those whose keys `onStage` lists.
     void Age(quint64 frame, const QSet<QByteArray>& onStage);
-    static constexpr quint64 SweepFrames = 12;
+    static constexpr quint64 SweepFrames = 4;
+    // A sweep that dropped this much hands the holes it left in the heap back.
+    static constexpr int GiveBackKiB = 1024;
+    static constexpr quint64 GiveBackFrames = 120;
     // Whether the next Age call sweeps (so the caller gathers the keys on the stage).
     bool SweepDue(quint64 frame) const { return frame >= FLastSweep + SweepFrames; }
 
@@ -100,18 +103,20 @@ private:
     TMovieRasterJob LadderJob(const TMovieSymbol& symbol, const QString& text, double scale) const;
     const QImage* Make(const TMovieRasterJob& job);
     const QImage* Hit(const QByteArray& key);
+    bool WantedLater(const QByteArray& key, quint64 frame);
 
     const TMovieArt* FArt = nullptr;
     QRect FView;
     QCache<QByteArray, QImage> FCache;
     struct TUse {
-        quint64 Frame = 0; // of the last use
+        quint64 Frame = 0; // of the last use, or of one the rehearsal foresees
         bool Large = false;
     };
     QHash<QByteArray, TUse> FUsed; // of each cached raster
     QSet<QByteArray> FReleased;
     quint64 FFrame = 0;
     quint64 FLastSweep = 0;
+    quint64 FLastGiveBack = 0;
     TMoviePrefetch FPrefetch;
     QByteArray FScratchKey;
     QImage FScratch;

@@ -47,7 +47,7 @@ public:
     // before it is due (the clock paces the real frames; a raster not ready yet is waited
     // for). Advance moves the rehearsal on with the movie.
     void Prefetch(int from, int frames);
-    static constexpr int Lead = 8;
+    static constexpr int Lead = 4;
     static constexpr int DropSlack = 12;
     // The movie's clock: `steps` frames were stepped since its first frame. Keeps the
     // rehearsal Lead frames ahead and lets rasters out of use go.

@@ -4,6 +4,7 @@
 #include "StrToInt.h"
 #include "TAlign.h"
 #include "TApplication.h"
+#include "THeap.h"
 #include "TPaintBox.h"
 #include "TResourceStream.h"
 #include "TSound.h"
@@ -14,6 +15,10 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -57,6 +62,7 @@ private slots:
     void shellExecuteOpensDocumentsAndIgnoresMissing();
     void exeFolderEndsWithSeparator();
     void messageBeepPlaysTheProgramsOwnSound();
+    void largeBlocksKeepMappingsOfTheirOwn();
 
 private:
     TErrorRecorder Errors;
@@ -273,6 +279,35 @@ void TstPlatform::messageBeepPlaysTheProgramsOwnSound() {
     MessageBeep(MB_OK);
     TSound::Instance().SetRecorder({});
     QCOMPARE(events, QStringList({"effect:MESSAGEBEEP", "effect:MESSAGEBEEP"}));
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VT_OWN_ALLOCATOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VT_OWN_ALLOCATOR 1
+#endif
+#endif
+
+// A large block freed must not raise the size from which blocks are mapped: the next
+// picture would stay in the heap when freed.
+void TstPlatform::largeBlocksKeepMappingsOfTheirOwn() {
+#if !defined(__GLIBC__) || defined(VT_OWN_ALLOCATOR)
+    QSKIP("glibc's allocator only");
+#else
+    THeap::Tune();
+    // Through a volatile pointer, so that the compiler keeps the blocks.
+    void* volatile big = std::malloc(8 << 20);
+    QVERIFY(big);
+    std::free(big);
+    const size_t before = mallinfo2().hblkhd;
+    void* volatile next = std::malloc(2 << 20);
+    QVERIFY(next);
+    const size_t after = mallinfo2().hblkhd;
+    std::free(next);
+    QVERIFY2(after >= before + (2 << 20), "a 2 MB block was placed in the heap");
+    THeap::GiveBack();
+#endif
 }
 
 PLATFORM_TEST_MAIN(TstPlatform)

@@ -1,0 +1,15 @@
+#pragma once
+
+// The allocator's dealings with the system. The pictures of a panel come and go by the
+// megabyte, most of them drawn on worker threads into heaps of their own.
+class THeap {
+public:
+    // Once at start: a fixed size from which a block gets a mapping of its own. After each
+    // large block freed, glibc would raise that size, and the pictures that follow would
+    // stay in the heap when freed.
+    static void Tune();
+    // Hands the free pages inside the heaps back to the system: pictures freed between
+    // ones still in use leave holes that are otherwise kept.
+    static void GiveBack();
+    static constexpr int MapThreshold = 1024 * 1024;
+};
