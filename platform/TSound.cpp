@@ -15,6 +15,9 @@ TSound::~TSound() {
 bool TSound::IsOpen() {
     if (FTried) return FOpen;
     FTried = true;
+    // SDL would catch SIGTERM and SIGINT for an event queue nobody reads, and the program
+    // would no longer end when its session does.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     if (Mix_OpenAudio(Rate, AUDIO_S16SYS, OutputChannels, BufferFrames) != 0) {

@@ -5,20 +5,21 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <cstring>
 
 namespace {
 
 // A square wave as a 16-bit mono WAV at 22,050 Hz.
-QByteArray Wave(int samples, int amplitude = 12000)
-{
+QByteArray Wave(int samples, int amplitude = 12000) {
     QByteArray data;
     QDataStream out(&data, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
     out.writeRawData("RIFF", 4);
     out << quint32(36 + samples * 2);
     out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(22050) << quint32(44100)
-        << quint16(2) << quint16(16);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(22050) << quint32(44100) << quint16(2)
+        << quint16(16);
     out.writeRawData("data", 4);
     out << quint32(samples * 2);
     for (int i = 0; i < samples; ++i)
@@ -27,11 +28,9 @@ QByteArray Wave(int samples, int amplitude = 12000)
 }
 
 // The loudest 16-bit sample in the bytes of the disk driver's file from `from` on.
-int Loudest(const QString& path, qint64 from)
-{
+int Loudest(const QString& path, qint64 from) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
+    if (!f.open(QIODevice::ReadOnly)) return -1;
     f.seek(from);
     const QByteArray raw = f.readAll();
     int peak = 0;
@@ -53,8 +52,7 @@ class TestSound : public QObject {
     qint64 DiskSize() const { return QFileInfo(Disk).size(); }
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         QVERIFY(Dir.isValid());
         Disk = Dir.filePath("out.raw");
         qputenv("SDL_AUDIODRIVER", "disk");
@@ -62,14 +60,30 @@ private slots:
         TSound::Instance().SetRecorder([this](const QString& e) { Events << e; });
     }
     void init() { Events.clear(); }
-    void cleanupTestCase()
-    {
+    void cleanupTestCase() {
         TSound::Instance().SetRecorder(nullptr);
         TSound::Instance().Close();
     }
 
-    void effectSamplesReachTheDevice()
-    {
+    // Opening the sound must leave the ending signals to the program: a session that ends
+    // sends them, and a program that ignored them would be killed only after a long wait.
+    void endingSignalsStillEndTheProgram() {
+        TSound::Instance().Close();
+        // As in a program: the test runner's own handlers would make the sound leave them be.
+        struct sigaction plain = {}, runner[2], after[2];
+        plain.sa_handler = SIG_DFL;
+        const int ending[2] = {SIGTERM, SIGINT};
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(sigaction(ending[i], &plain, &runner[i]), 0);
+        const bool open = TSound::Instance().IsOpen();
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(sigaction(ending[i], &runner[i], &after[i]), 0);
+        QVERIFY(open);
+        for (int i = 0; i < 2; ++i)
+            QVERIFY2(after[i].sa_handler == SIG_DFL, strsignal(ending[i]));
+    }
+
+    void effectSamplesReachTheDevice() {
         TSound& s = TSound::Instance();
         QVERIFY(s.IsOpen());
         QTest::qWait(150);
@@ -79,8 +93,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(Loudest(Disk, before) > 8000, 3000);
     }
 
-    void musicSamplesReachTheDeviceAndStop()
-    {
+    void musicSamplesReachTheDeviceAndStop() {
         TSound& s = TSound::Instance();
         s.StopEffects();
         Events.clear();
@@ -99,8 +112,7 @@ private slots:
         QCOMPARE(Events, (QStringList{"music:tune", "stop"}));
     }
 
-    void musicEndsAfterItsRepetitions()
-    {
+    void musicEndsAfterItsRepetitions() {
         TSound& s = TSound::Instance();
         s.PlayMusic(Wave(2205), 2); // 0.1 s, twice
         QVERIFY(s.MusicPlaying());
@@ -108,8 +120,7 @@ private slots:
         QCOMPARE(Events, QStringList{QString("music:%1").arg(Wave(2205).size())});
     }
 
-    void effectsOverlapOnFreeChannels()
-    {
+    void effectsOverlapOnFreeChannels() {
         TSound& s = TSound::Instance();
         const QByteArray a = Wave(22050), b = Wave(22050, 6000);
         QSet<int> channels;
@@ -122,8 +133,7 @@ private slots:
         QCOMPARE(Events.last(), QString("stopEffects"));
     }
 
-    void undecodableDataPlaysNothing()
-    {
+    void undecodableDataPlaysNothing() {
         TSound& s = TSound::Instance();
         QCOMPARE(s.PlayEffect("junk", QByteArray("not a sound at all")), -1);
         QCOMPARE(s.PlayEffect("empty", QByteArray()), -1);
@@ -133,8 +143,7 @@ private slots:
     }
 
     // Runs last: closes the device and asks for one that does not exist.
-    void withoutADeviceEverythingIsSilent()
-    {
+    void withoutADeviceEverythingIsSilent() {
         TSound& s = TSound::Instance();
         s.Close();
         qputenv("SDL_AUDIODRIVER", "no-such-driver");
