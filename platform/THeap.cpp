@@ -1,5 +1,7 @@
 #include "THeap.h"
 
+#include <QThreadPool>
+#include <atomic>
 #include <cstdlib> // defines __GLIBC__ where glibc is the C library
 
 #ifdef __GLIBC__
@@ -14,6 +16,11 @@ void THeap::Tune() {
 
 void THeap::GiveBack() {
 #ifdef __GLIBC__
-    malloc_trim(0);
+    static std::atomic<bool> busy{false};
+    if (busy.exchange(true)) return;
+    QThreadPool::globalInstance()->start([] {
+        malloc_trim(0);
+        busy = false;
+    });
 #endif
 }

@@ -9,7 +9,8 @@ public:
     // stay in the heap when freed.
     static void Tune();
     // Hands the free pages inside the heaps back to the system: pictures freed between
-    // ones still in use leave holes that are otherwise kept.
+    // ones still in use leave holes that are otherwise kept. Done on a pool thread, as it
+    // may take milliseconds; a call while one runs does nothing.
     static void GiveBack();
     static constexpr int MapThreshold = 1024 * 1024;
 };

@@ -1,6 +1,5 @@
 #include "TMovieRasters.h"
 
-#include "THeap.h"
 #include "TMovieArt.h"
 #include "TMovieSymbol.h"
 
@@ -46,7 +45,7 @@ void TMovieRasters::Clear() {
     FCache.clear();
     FUsed.clear();
     FReleased.clear();
-    FFrame = FLastSweep = FLastGiveBack = 0;
+    FFrame = FLastSweep = 0;
     FScratchKey.clear();
     FScratch = QImage();
 }
@@ -242,14 +241,14 @@ bool TMovieRasters::WantedLater(const QByteArray& key, quint64 frame) {
     return true;
 }
 
-void TMovieRasters::Age(quint64 frame, const QSet<QByteArray>& onStage) {
+int TMovieRasters::Age(quint64 frame, const QSet<QByteArray>& onStage) {
     if (frame < FFrame) { // the movie started again: its clock begins anew
         for (TUse& use : FUsed)
             use.Frame = frame;
-        FLastSweep = FScratchUsed = FLastGiveBack = frame;
+        FLastSweep = FScratchUsed = frame;
     }
     FFrame = frame;
-    if (!SweepDue(frame)) return;
+    if (!SweepDue(frame)) return 0;
     FLastSweep = frame;
     const int before = CostKiB();
     for (auto it = FUsed.begin(); it != FUsed.end();) {
@@ -269,11 +268,7 @@ void TMovieRasters::Age(quint64 frame, const QSet<QByteArray>& onStage) {
     // What the budget dropped is forgotten here too.
     for (auto it = FUsed.begin(); it != FUsed.end();)
         it = FCache.contains(it.key()) ? std::next(it) : FUsed.erase(it);
-    // The workers' painting leaves holes of its own, hence now and then in any case.
-    if (before - CostKiB() >= GiveBackKiB || frame >= FLastGiveBack + GiveBackFrames) {
-        THeap::GiveBack();
-        FLastGiveBack = frame;
-    }
+    return before - CostKiB();
 }
 
 // A changing colour recolours the cached plain raster into one scratch raster (not the

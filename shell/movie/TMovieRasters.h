@@ -76,12 +76,10 @@ public:
     QByteArray KeyOf(const TMovieSymbol& symbol, const QString& text, const QTransform& device,
                      const TMovieColor& color, bool moving) const;
     // The clock: `frame` is the movie's frame now. Every so many frames, rasters not used
-    // for their keeping time are dropped, except those whose keys `onStage` lists.
-    void Age(quint64 frame, const QSet<QByteArray>& onStage);
+    // for their keeping time are dropped, except those whose keys `onStage` lists. Returns
+    // the KiB dropped.
+    int Age(quint64 frame, const QSet<QByteArray>& onStage);
     static constexpr quint64 SweepFrames = 4;
-    // A sweep that dropped this much hands the holes it left in the heap back.
-    static constexpr int GiveBackKiB = 1024;
-    static constexpr quint64 GiveBackFrames = 120;
     // Whether the next Age call sweeps (so the caller gathers the keys on the stage).
     bool SweepDue(quint64 frame) const { return frame >= FLastSweep + SweepFrames; }
 
@@ -116,7 +114,6 @@ private:
     QSet<QByteArray> FReleased;
     quint64 FFrame = 0;
     quint64 FLastSweep = 0;
-    quint64 FLastGiveBack = 0;
     TMoviePrefetch FPrefetch;
     QByteArray FScratchKey;
     QImage FScratch;

@@ -1,5 +1,6 @@
 #include "TMovieRenderer.h"
 
+#include "THeap.h"
 #include "TMovieDocument.h"
 #include "TMovieInstance.h"
 #include "TMoviePlayer.h"
@@ -422,8 +423,21 @@ void TMovieRenderer::Advance(quint64 steps) {
     // The movie may need a raster a little later than the rehearsal did (a piece that settles
     // a frame or two later): what was drawn ahead waits half a second before it goes.
     FRasters.DropAheadBefore(quint64(std::max(0, frame - DropSlack)));
-    FRasters.Age(quint64(frame),
-                 FRasters.SweepDue(quint64(frame)) ? KeysOnStage() : QSet<QByteArray>());
+    FFreedKiB += FRasters.Age(quint64(frame), FRasters.SweepDue(quint64(frame))
+                                                  ? KeysOnStage()
+                                                  : QSet<QByteArray>());
+    GiveBack();
+}
+
+// Rasters dropped leave holes in the heap, and so does the workers' painting. Handing them
+// back may hold up allocations for some milliseconds: not while an intro is drawn ahead.
+void TMovieRenderer::GiveBack() {
+    if (FRehearsal) return;
+    if (FFrame < FLastGiveBack) FLastGiveBack = FFrame; // the movie started again
+    if (FFreedKiB < GiveBackKiB && FFrame < FLastGiveBack + GiveBackFrames) return;
+    THeap::GiveBack();
+    FFreedKiB = 0;
+    FLastGiveBack = FFrame;
 }
 
 QSet<QByteArray> TMovieRenderer::KeysOnStage() const {

@@ -106,6 +106,9 @@ private:
     static constexpr quint64 ReleaseBaseFrames = 4;
     void RehearseTo(int frame);
     QSet<QByteArray> KeysOnStage() const;
+    void GiveBack();
+    static constexpr int GiveBackKiB = 1024;
+    static constexpr quint64 GiveBackFrames = 240;
 
     const TMovieDocument* FDoc = nullptr;
     QSize FSize;
@@ -123,6 +126,8 @@ private:
     quint64 FFrame = 0;     // the clock's, from Advance
     quint64 FBaseFrame = 0; // when the base was composed
     bool FBaseReleased = false;
+    int FFreedKiB = 0; // dropped since the heap was last given back
+    quint64 FLastGiveBack = 0;
     // The rehearsal: a silent player of the same movie, its frame, and the frames it asks
     // rasters for.
     std::unique_ptr<TMoviePlayer> FRehearsal;
