@@ -214,12 +214,19 @@ void TMovieRasters::Release(const QByteArray& key) {
     FReleased.insert(key);
 }
 
+void TMovieRasters::Drop(const QByteArray& key) {
+    const auto use = FUsed.constFind(key);
+    if (use == FUsed.constEnd() || !use->Large || use->Frame > FFrame) return;
+    FCache.remove(key);
+    FUsed.erase(use);
+}
+
 QByteArray TMovieRasters::KeyOf(const TMovieSymbol& s, const QString& text,
                                 const QTransform& device, const TMovieColor& color,
                                 bool moving) const {
     if (!moving) return ExactKey(s, text, device, color);
     const double scale = LadderScale(s, device, color);
-    return LadderKey(s, text, scale);
+    return LadderKey(s, text, scale, color);
 }
 
 const QImage* TMovieRasters::Hit(const QByteArray& key) {
@@ -260,8 +267,9 @@ int TMovieRasters::Age(quint64 frame, const QSet<QByteArray>& onStage) {
             ++it;
         }
     }
-    // The recoloured raster is large, and of one piece only.
-    if (!FScratch.isNull() && FScratchUsed + KeepLargeFrames < frame) {
+    // The recoloured raster is large, and of one piece only: it goes with the piece.
+    if (!FScratch.isNull() &&
+        (FScratchUsed + KeepLargeFrames < frame || !onStage.contains(FScratchKey))) {
         FScratch = QImage();
         FScratchKey.clear();
     }

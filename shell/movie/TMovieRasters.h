@@ -71,6 +71,8 @@ public:
 
     // A large raster whose picture is kept elsewhere is dropped, and not drawn ahead again.
     void Release(const QByteArray& key);
+    // A large raster out of use is dropped now, unless the rehearsal foresees its use.
+    void Drop(const QByteArray& key);
 
     // The key of the raster a piece is drawn from.
     QByteArray KeyOf(const TMovieSymbol& symbol, const QString& text, const QTransform& device,
@@ -79,7 +81,7 @@ public:
     // for their keeping time are dropped, except those whose keys `onStage` lists. Returns
     // the KiB dropped.
     int Age(quint64 frame, const QSet<QByteArray>& onStage);
-    static constexpr quint64 SweepFrames = 4;
+    static constexpr quint64 SweepFrames = 1;
     // Whether the next Age call sweeps (so the caller gathers the keys on the stage).
     bool SweepDue(quint64 frame) const { return frame >= FLastSweep + SweepFrames; }
 

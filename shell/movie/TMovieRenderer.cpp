@@ -186,11 +186,18 @@ int TMovieRenderer::StillPrefix(const std::vector<TItem>& now) const {
 QRegion TMovieRenderer::Update(const TMovieInstance* root) {
     std::vector<TItem> now;
     if (FDoc && root && !FSize.isEmpty()) Collect(*root, StageToDevice(), 1, TMovieColor(), now);
+    FAtRest = root && !root->Playing;
     QHash<quint64, const TItem*> before;
     for (const TItem& old : FItems)
         before.insert(old.Serial, &old);
-    for (TItem& item : now)
-        Place(item, before.value(item.Serial, nullptr));
+    for (TItem& item : now) {
+        const TItem* old = before.value(item.Serial, nullptr);
+        Place(item, old);
+        // A large piece that came to rest is drawn exactly from now on: its rung goes
+        // before the exact raster comes.
+        if (old && old->Moving && !item.Moving)
+            FRasters.Drop(FRasters.KeyOf(*old->Symbol, old->Text, old->Device, old->Color, true));
+    }
     const QRegion dirty = FAll ? QRegion(QRect(QPoint(0, 0), FSize)) : Compare(now);
     const int prefix = FAll ? 0 : StillPrefix(now);
     if (FBaseCount > prefix || FAll) FBaseCount = 0, FBase = QImage();
@@ -423,16 +430,15 @@ void TMovieRenderer::Advance(quint64 steps) {
     // The movie may need a raster a little later than the rehearsal did (a piece that settles
     // a frame or two later): what was drawn ahead waits half a second before it goes.
     FRasters.DropAheadBefore(quint64(std::max(0, frame - DropSlack)));
-    FFreedKiB += FRasters.Age(quint64(frame), FRasters.SweepDue(quint64(frame))
-                                                  ? KeysOnStage()
-                                                  : QSet<QByteArray>());
+    FFreedKiB += FRasters.Age(
+        quint64(frame), FRasters.SweepDue(quint64(frame)) ? KeysOnStage() : QSet<QByteArray>());
     GiveBack();
 }
 
 // Rasters dropped leave holes in the heap, and so does the workers' painting. Handing them
-// back may hold up allocations for some milliseconds: not while an intro is drawn ahead.
+// back may hold up allocations for some milliseconds: only at rest, when frames cost little.
 void TMovieRenderer::GiveBack() {
-    if (FRehearsal) return;
+    if (!FAtRest) return;
     if (FFrame < FLastGiveBack) FLastGiveBack = FFrame; // the movie started again
     if (FFreedKiB < GiveBackKiB && FFrame < FLastGiveBack + GiveBackFrames) return;
     THeap::GiveBack();

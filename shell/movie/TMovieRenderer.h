@@ -77,8 +77,9 @@ private:
                 Moving != o.Moving)
                 return false;
             if (Moving) return Device == o.Device;
-            return At == o.At && Shift == o.Shift && Device.m11() == o.Device.m11() && Device.m12() == o.Device.m12() &&
-                   Device.m21() == o.Device.m21() && Device.m22() == o.Device.m22();
+            return At == o.At && Shift == o.Shift && Device.m11() == o.Device.m11() &&
+                   Device.m12() == o.Device.m12() && Device.m21() == o.Device.m21() &&
+                   Device.m22() == o.Device.m22();
         }
     };
     void Collect(const TMovieInstance& inst, const QTransform& parent, double alpha,
@@ -108,7 +109,7 @@ private:
     QSet<QByteArray> KeysOnStage() const;
     void GiveBack();
     static constexpr int GiveBackKiB = 1024;
-    static constexpr quint64 GiveBackFrames = 240;
+    static constexpr quint64 GiveBackFrames = 48;
 
     const TMovieDocument* FDoc = nullptr;
     QSize FSize;
@@ -126,7 +127,8 @@ private:
     quint64 FFrame = 0;     // the clock's, from Advance
     quint64 FBaseFrame = 0; // when the base was composed
     bool FBaseReleased = false;
-    int FFreedKiB = 0; // dropped since the heap was last given back
+    bool FAtRest = false; // the root timeline stands still
+    int FFreedKiB = 0;    // dropped since the heap was last given back
     quint64 FLastGiveBack = 0;
     // The rehearsal: a silent player of the same movie, its frame, and the frames it asks
     // rasters for.

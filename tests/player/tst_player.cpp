@@ -662,6 +662,38 @@ private slots:
     }
 
     // Frames where nothing changes are slept through, yet what follows them keeps its time.
+    // A large piece that comes to rest is drawn exactly from then on: the rung it grew
+    // from goes before the exact raster comes, so the two are never kept together.
+    void pieceComingToRestLetsItsRungGo() {
+        const QString movie = Written(
+            "settling.json",
+            J("{'stage':[1024,768],'art':'player.svg','symbols':{'box':{'art':'box'}},"
+              "'timeline':{'frames':200,'layers':[{'symbol':'box','keys':[{'f':1,'scale':4},"
+              "{'f':5,'scale':10}]}]}}"));
+        QVERIFY(!movie.isEmpty());
+        TShockwaveFlash w;
+        w.resize(1024, 768);
+        w.SetClockRunning(false);
+        w.SetMovie(movie);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.Play();
+        w.StepFrames(4); // the last step of the growth
+        qApp->processEvents();
+        const int growing = w.RasterCacheKiB();
+        w.StepFrames(1); // at rest
+        qApp->processEvents();
+        const int settled = w.RasterCacheKiB();
+        w.StepFrames(TMovieRasters::KeepLargeFrames + 2 * TMovieRasters::SweepFrames);
+        qApp->processEvents();
+        const int later = w.RasterCacheKiB();
+        QVERIFY2(growing >= 1024 && later >= 1024 && settled <= later,
+                 qPrintable(QString("growing %1 KiB, settled %2 KiB, later %3 KiB")
+                                .arg(growing)
+                                .arg(settled)
+                                .arg(later)));
+    }
+
     void clockSleepsThroughQuietFrames() {
         const QString movie =
             Written("quiet.json",
