@@ -248,14 +248,14 @@ bool TMovieRasters::WantedLater(const QByteArray& key, quint64 frame) {
     return true;
 }
 
-int TMovieRasters::Age(quint64 frame, const QSet<QByteArray>& onStage) {
+int TMovieRasters::Age(quint64 frame, const QSet<QByteArray>& onStage, quint64 every) {
     if (frame < FFrame) { // the movie started again: its clock begins anew
         for (TUse& use : FUsed)
             use.Frame = frame;
         FLastSweep = FScratchUsed = frame;
     }
     FFrame = frame;
-    if (!SweepDue(frame)) return 0;
+    if (!SweepDue(frame, every)) return 0;
     FLastSweep = frame;
     const int before = CostKiB();
     for (auto it = FUsed.begin(); it != FUsed.end();) {

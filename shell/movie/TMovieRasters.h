@@ -77,13 +77,18 @@ public:
     // The key of the raster a piece is drawn from.
     QByteArray KeyOf(const TMovieSymbol& symbol, const QString& text, const QTransform& device,
                      const TMovieColor& color, bool moving) const;
-    // The clock: `frame` is the movie's frame now. Every so many frames, rasters not used
+    // The clock: `frame` is the movie's frame now. Every `every` frames, rasters not used
     // for their keeping time are dropped, except those whose keys `onStage` lists. Returns
     // the KiB dropped.
-    int Age(quint64 frame, const QSet<QByteArray>& onStage);
+    int Age(quint64 frame, const QSet<QByteArray>& onStage, quint64 every = SweepFrames);
+    // Every frame while the stage moves (an intro's pictures are large and short-lived);
+    // at rest, where little comes and goes, twice a second.
     static constexpr quint64 SweepFrames = 1;
+    static constexpr quint64 RestSweepFrames = 12;
     // Whether the next Age call sweeps (so the caller gathers the keys on the stage).
-    bool SweepDue(quint64 frame) const { return frame >= FLastSweep + SweepFrames; }
+    bool SweepDue(quint64 frame, quint64 every = SweepFrames) const {
+        return frame >= FLastSweep + every;
+    }
 
     int Made() const { return FMade; }
     int MadeAhead() const { return FMadeAhead; } // of those, drawn by workers

@@ -430,8 +430,10 @@ void TMovieRenderer::Advance(quint64 steps) {
     // The movie may need a raster a little later than the rehearsal did (a piece that settles
     // a frame or two later): what was drawn ahead waits half a second before it goes.
     FRasters.DropAheadBefore(quint64(std::max(0, frame - DropSlack)));
+    const quint64 every = FAtRest ? TMovieRasters::RestSweepFrames : TMovieRasters::SweepFrames;
     FFreedKiB += FRasters.Age(
-        quint64(frame), FRasters.SweepDue(quint64(frame)) ? KeysOnStage() : QSet<QByteArray>());
+        quint64(frame),
+        FRasters.SweepDue(quint64(frame), every) ? KeysOnStage() : QSet<QByteArray>(), every);
     GiveBack();
 }
 
