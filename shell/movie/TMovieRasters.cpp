@@ -229,12 +229,15 @@ QByteArray TMovieRasters::KeyOf(const TMovieSymbol& s, const QString& text,
     return LadderKey(s, text, scale, color);
 }
 
+// A use foreseen for a later frame stands until that frame has passed.
+void TMovieRasters::MarkUsed(const QByteArray& key, const QImage& image, quint64 frame) {
+    TUse& use = FUsed[key];
+    use = {std::max(use.Frame, frame), image.sizeInBytes() >= LargeBytes};
+}
+
 const QImage* TMovieRasters::Hit(const QByteArray& key) {
     const QImage* hit = FCache.object(key);
-    if (hit) {
-        TUse& use = FUsed[key];
-        use = {std::max(use.Frame, FFrame), hit->sizeInBytes() >= LargeBytes};
-    }
+    if (hit) MarkUsed(key, *hit, FFrame);
     return hit;
 }
 
@@ -242,10 +245,8 @@ const QImage* TMovieRasters::Hit(const QByteArray& key) {
 // large one is kept for it and no longer than that.
 bool TMovieRasters::WantedLater(const QByteArray& key, quint64 frame) {
     const QImage* cached = FCache.object(key);
-    if (!cached) return false;
-    TUse& use = FUsed[key];
-    use = {std::max(use.Frame, frame), cached->sizeInBytes() >= LargeBytes};
-    return true;
+    if (cached) MarkUsed(key, *cached, frame);
+    return cached;
 }
 
 int TMovieRasters::Age(quint64 frame, const QSet<QByteArray>& onStage, quint64 every) {

@@ -109,6 +109,7 @@ private:
     const QImage* Make(const TMovieRasterJob& job);
     const QImage* Hit(const QByteArray& key);
     bool WantedLater(const QByteArray& key, quint64 frame);
+    void MarkUsed(const QByteArray& key, const QImage& image, quint64 frame);
 
     const TMovieArt* FArt = nullptr;
     QRect FView;
