@@ -6,8 +6,7 @@
 // same files, and every registration keeps a copy of the file and faces of its own.
 class TFontFiles {
 public:
-    static constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
-    // True when the file is registered (now or before); false when it cannot be read or
-    // holds no font.
+    // True when the file is registered (now or before); false when it cannot be read (as a
+    // movie's files are read) or holds no font.
     static bool Add(const QString& path);
 };
