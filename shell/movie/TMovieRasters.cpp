@@ -280,6 +280,19 @@ int TMovieRasters::Age(quint64 frame, const QSet<QByteArray>& onStage, quint64 e
     return before - CostKiB();
 }
 
+int TMovieRasters::DropUnusedBefore(quint64 frame, const QSet<QByteArray>& onStage) {
+    const int before = CostKiB();
+    for (auto it = FUsed.begin(); it != FUsed.end();) {
+        if (it->Frame < frame && !onStage.contains(it.key())) {
+            FCache.remove(it.key());
+            it = FUsed.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return before - CostKiB();
+}
+
 // A changing colour recolours the cached plain raster into one scratch raster (not the
 // cache) instead of drawing the art again.
 const QImage* TMovieRasters::Ladder(const TMovieSymbol& s, const QString& text,

@@ -85,6 +85,9 @@ public:
     // at rest, where little comes and goes, twice a second.
     static constexpr quint64 SweepFrames = 1;
     static constexpr quint64 RestSweepFrames = 12;
+    // Drops every raster last used before `frame` whose key `onStage` does not list;
+    // returns the KiB dropped.
+    int DropUnusedBefore(quint64 frame, const QSet<QByteArray>& onStage);
     // Whether the next Age call sweeps (so the caller gathers the keys on the stage).
     bool SweepDue(quint64 frame, quint64 every = SweepFrames) const {
         return frame >= FLastSweep + every;

@@ -434,15 +434,23 @@ void TMovieRenderer::Advance(quint64 steps) {
     FFreedKiB += FRasters.Age(
         quint64(frame),
         FRasters.SweepDue(quint64(frame), every) ? KeysOnStage() : QSet<QByteArray>(), every);
-    GiveBack();
+    // When the stage comes to rest the intro is over: what it alone used goes at once,
+    // while what the loops at rest used lately stays.
+    const bool arrived = FAtRest && !FWasAtRest;
+    FWasAtRest = FAtRest;
+    if (arrived && quint64(frame) > ArrivalKeepFrames)
+        FFreedKiB += FRasters.DropUnusedBefore(quint64(frame) - ArrivalKeepFrames, KeysOnStage());
+    GiveBack(arrived);
 }
 
 // Rasters dropped leave holes in the heap, and so does the workers' painting. Handing them
-// back may hold up allocations for some milliseconds: only at rest, when frames cost little.
-void TMovieRenderer::GiveBack() {
+// back holds up other allocations for some milliseconds, so it is done only at rest: once
+// when the stage comes to rest (an intro leaves the most), then after much was dropped, and
+// now and then.
+void TMovieRenderer::GiveBack(bool arrived) {
     if (!FAtRest) return;
     if (FFrame < FLastGiveBack) FLastGiveBack = FFrame; // the movie started again
-    if (FFreedKiB < GiveBackKiB && FFrame < FLastGiveBack + GiveBackFrames) return;
+    if (!arrived && FFreedKiB < GiveBackKiB && FFrame < FLastGiveBack + GiveBackFrames) return;
     THeap::GiveBack();
     FFreedKiB = 0;
     FLastGiveBack = FFrame;

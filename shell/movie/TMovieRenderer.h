@@ -107,7 +107,8 @@ private:
     static constexpr quint64 ReleaseBaseFrames = 4;
     void RehearseTo(int frame);
     QSet<QByteArray> KeysOnStage() const;
-    void GiveBack();
+    void GiveBack(bool arrived);
+    static constexpr quint64 ArrivalKeepFrames = 24;
     static constexpr int GiveBackKiB = 1024;
     static constexpr quint64 GiveBackFrames = 48;
 
@@ -128,7 +129,8 @@ private:
     quint64 FBaseFrame = 0; // when the base was composed
     bool FBaseReleased = false;
     bool FAtRest = false; // the root timeline stands still
-    int FFreedKiB = 0;    // dropped since the heap was last given back
+    bool FWasAtRest = false;
+    int FFreedKiB = 0; // dropped since the heap was last given back
     quint64 FLastGiveBack = 0;
     // The rehearsal: a silent player of the same movie, its frame, and the frames it asks
     // rasters for.

@@ -694,6 +694,35 @@ private slots:
                                 .arg(later)));
     }
 
+    // When the stage comes to rest, what only the intro used goes at once; what is on the
+    // stage stays.
+    void introRastersGoWhenTheStageComesToRest() {
+        const QString movie = Written(
+            "arriving.json",
+            J("{'stage':[1024,768],'art':'player.svg','symbols':{'box':{'art':'box'},"
+              "'dot':{'art':'dot'}},'timeline':{'frames':40,'actions':{'40':[['stop']]},"
+              "'layers':[{'symbol':'dot'},{'symbol':'box','to':5}]}}"));
+        QVERIFY(!movie.isEmpty());
+        TShockwaveFlash w;
+        w.resize(1024, 768);
+        w.SetClockRunning(false);
+        w.SetMovie(movie);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.Play();
+        qApp->processEvents();
+        const int both = w.RasterCacheKiB();
+        w.StepFrames(38); // the last frame before the stop: the box long gone
+        qApp->processEvents();
+        const int playing = w.RasterCacheKiB();
+        w.StepFrames(2);
+        qApp->processEvents();
+        const int atRest = w.RasterCacheKiB();
+        QVERIFY2(playing == both && atRest > 0 && atRest < both,
+                 qPrintable(QString("%1 KiB, %2 KiB playing, %3 KiB at rest")
+                                .arg(both).arg(playing).arg(atRest)));
+    }
+
     void clockSleepsThroughQuietFrames() {
         const QString movie =
             Written("quiet.json",
