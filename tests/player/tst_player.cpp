@@ -69,6 +69,18 @@ class TestPlayer : public QObject {
         w->StepFrames(frame - 1);
         return w;
     }
+    // A shown control at the stage's own size with the clock off, playing `movie` from its
+    // first frame; empty when the window was not shown.
+    static std::unique_ptr<TShockwaveFlash> Shown(const QString& movie) {
+        auto w = std::make_unique<TShockwaveFlash>();
+        w->resize(1024, 768);
+        w->SetClockRunning(false);
+        w->SetMovie(movie);
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w.get())) return nullptr;
+        w->Play();
+        return w;
+    }
     static QPoint At(TShockwaveFlash& w, double x, double y) { return w.WidgetPoint({x, y}); }
     // A movie file in the test folder; empty when it cannot be written.
     QString Written(const QString& name, const QByteArray& content) const {
@@ -637,13 +649,9 @@ private slots:
                          "{'symbol':'dot'},{'symbol':'box','to':5,'keys':" +
                          boxKeys + "}]}}")));
         QVERIFY(!movie.isEmpty());
-        TShockwaveFlash w;
-        w.resize(1024, 768);
-        w.SetClockRunning(false);
-        w.SetMovie(movie);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.Play();
+        const auto control = Shown(movie);
+        QVERIFY(control);
+        TShockwaveFlash& w = *control;
         w.StepFrames(3); // the box at its largest
         qApp->processEvents();
         const int shown = w.RasterCacheKiB();
@@ -671,13 +679,9 @@ private slots:
               "'timeline':{'frames':200,'layers':[{'symbol':'box','keys':[{'f':1,'scale':4},"
               "{'f':5,'scale':10}]}]}}"));
         QVERIFY(!movie.isEmpty());
-        TShockwaveFlash w;
-        w.resize(1024, 768);
-        w.SetClockRunning(false);
-        w.SetMovie(movie);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.Play();
+        const auto control = Shown(movie);
+        QVERIFY(control);
+        TShockwaveFlash& w = *control;
         w.StepFrames(4); // the last step of the growth
         qApp->processEvents();
         const int growing = w.RasterCacheKiB();
@@ -697,19 +701,15 @@ private slots:
     // When the stage comes to rest, what only the intro used goes at once; what is on the
     // stage stays.
     void introRastersGoWhenTheStageComesToRest() {
-        const QString movie = Written(
-            "arriving.json",
-            J("{'stage':[1024,768],'art':'player.svg','symbols':{'box':{'art':'box'},"
-              "'dot':{'art':'dot'}},'timeline':{'frames':40,'actions':{'40':[['stop']]},"
-              "'layers':[{'symbol':'dot'},{'symbol':'box','to':5}]}}"));
+        const QString movie =
+            Written("arriving.json",
+                    J("{'stage':[1024,768],'art':'player.svg','symbols':{'box':{'art':'box'},"
+                      "'dot':{'art':'dot'}},'timeline':{'frames':40,'actions':{'40':[['stop']]},"
+                      "'layers':[{'symbol':'dot'},{'symbol':'box','to':5}]}}"));
         QVERIFY(!movie.isEmpty());
-        TShockwaveFlash w;
-        w.resize(1024, 768);
-        w.SetClockRunning(false);
-        w.SetMovie(movie);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.Play();
+        const auto control = Shown(movie);
+        QVERIFY(control);
+        TShockwaveFlash& w = *control;
         qApp->processEvents();
         const int both = w.RasterCacheKiB();
         w.StepFrames(38); // the last frame before the stop: the box long gone
@@ -720,7 +720,9 @@ private slots:
         const int atRest = w.RasterCacheKiB();
         QVERIFY2(playing == both && atRest > 0 && atRest < both,
                  qPrintable(QString("%1 KiB, %2 KiB playing, %3 KiB at rest")
-                                .arg(both).arg(playing).arg(atRest)));
+                                .arg(both)
+                                .arg(playing)
+                                .arg(atRest)));
     }
 
     void clockSleepsThroughQuietFrames() {
