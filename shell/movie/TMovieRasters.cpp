@@ -259,15 +259,9 @@ int TMovieRasters::Age(quint64 frame, const QSet<QByteArray>& onStage, quint64 e
     if (!SweepDue(frame, every)) return 0;
     FLastSweep = frame;
     const int before = CostKiB();
-    for (auto it = FUsed.begin(); it != FUsed.end();) {
-        const quint64 keep = it->Large ? KeepLargeFrames : KeepFrames;
-        if (it->Frame + keep < frame && !onStage.contains(it.key())) {
-            FCache.remove(it.key());
-            it = FUsed.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    DropWhere(onStage, [frame](const TUse& use) {
+        return use.Frame + (use.Large ? KeepLargeFrames : KeepFrames) < frame;
+    });
     // The recoloured raster is large, and of one piece only: it goes with the piece.
     if (!FScratch.isNull() &&
         (FScratchUsed + KeepLargeFrames < frame || !onStage.contains(FScratchKey))) {
@@ -282,15 +276,20 @@ int TMovieRasters::Age(quint64 frame, const QSet<QByteArray>& onStage, quint64 e
 
 int TMovieRasters::DropUnusedBefore(quint64 frame, const QSet<QByteArray>& onStage) {
     const int before = CostKiB();
+    DropWhere(onStage, [frame](const TUse& use) { return use.Frame < frame; });
+    return before - CostKiB();
+}
+
+void TMovieRasters::DropWhere(const QSet<QByteArray>& onStage,
+                              const std::function<bool(const TUse&)>& out) {
     for (auto it = FUsed.begin(); it != FUsed.end();) {
-        if (it->Frame < frame && !onStage.contains(it.key())) {
+        if (out(*it) && !onStage.contains(it.key())) {
             FCache.remove(it.key());
             it = FUsed.erase(it);
         } else {
             ++it;
         }
     }
-    return before - CostKiB();
 }
 
 // A changing colour recolours the cached plain raster into one scratch raster (not the

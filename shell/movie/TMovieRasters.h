@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QString>
 #include <QTransform>
+#include <functional>
 
 class TMovieArt;
 class TMovieSymbol;
@@ -122,6 +123,8 @@ private:
         bool Large = false;
     };
     QHash<QByteArray, TUse> FUsed; // of each cached raster
+    // Drops the rasters whose use `out` finds over, except those on the stage.
+    void DropWhere(const QSet<QByteArray>& onStage, const std::function<bool(const TUse&)>& out);
     QSet<QByteArray> FReleased;
     quint64 FFrame = 0;
     quint64 FLastSweep = 0;
