@@ -563,8 +563,13 @@ private slots:
         ahead.SetClockRunning(false);
         here.Play();
         QTest::qWait(400);
-        ahead.StepFrames(frame - 1);
-        here.StepFrames(frame - 1);
+        // A frame at a time with a pause, as the clock paces them: the workers draw a few
+        // frames ahead, and a raster they had no time to start is drawn on the spot.
+        for (int f = 1; f < frame; ++f) {
+            ahead.StepFrames(1);
+            here.StepFrames(1);
+            QTest::qWait(20);
+        }
         QCOMPARE(ahead.CurrentFrame(), here.CurrentFrame());
         QCOMPARE(ahead.grab().toImage(), here.grab().toImage());
         QVERIFY(ahead.RastersMadeAhead() > 0);
