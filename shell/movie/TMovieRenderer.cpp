@@ -293,31 +293,91 @@ void TMovieRenderer::PaintRect(QPainter& painter, const QRect& r,
         DrawResolved(painter, d, r);
 }
 
-// Qt's raster engine hands a blit of more than 95 rows to its thread pool; for the small
-// repaints of a panel at rest the hand-over costs more than the blit, so those are painted
-// in bands. A large repaint (an intro) is painted in strips on several threads at once.
+// A widget's painter clips every blit to the repaint's region, band by band of its
+// rectangles; painted straight into the pixels, each rectangle is one plain blit.
 void TMovieRenderer::Paint(QPainter& painter, const QRegion& region) {
     BuildBase();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const std::vector<QRect> rects(region.begin(), region.end());
-    qint64 area = 0;
-    for (const QRect& r : rects)
-        area += qint64(r.width()) * r.height();
     const std::vector<TDraw> draws = Resolve(FBaseCount, FItems.size(), rects);
-    const bool large = area * 4 >= qint64(FSize.width()) * FSize.height();
-    if (!large || !PaintInStrips(painter, region, draws)) {
-        for (const QRect& r : rects) {
-            if (large) {
-                PaintRect(painter, r, draws);
-                continue;
-            }
-            for (int y = r.top(); y <= r.bottom(); y += BandRows)
-                PaintRect(painter,
-                          QRect(r.left(), y, r.width(), std::min(BandRows, r.bottom() + 1 - y)),
-                          draws);
-        }
+    TPixels pixels;
+    if (!Pixels(painter, region, pixels)) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        PaintRegion(painter, region, draws);
+        painter.setOpacity(1);
+        return;
     }
-    painter.setOpacity(1);
+    if (pixels.Region.isEmpty() || (Large(pixels.Region) && PaintInStrips(pixels, draws))) return;
+    QImage view = pixels.View(pixels.Image->height());
+    QPainter p(&view);
+    p.translate(pixels.Offset);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    PaintRegion(p, pixels.Region, draws);
+}
+
+bool TMovieRenderer::Large(const QRegion& region) const {
+    qint64 area = 0;
+    for (const QRect& r : region)
+        area += qint64(r.width()) * r.height();
+    return area * 4 >= qint64(FSize.width()) * FSize.height();
+}
+
+// Qt's raster engine hands a blit of more than 95 rows to its thread pool; for the small
+// repaints of a panel at rest the hand-over costs more than the blit, so those are painted
+// in bands.
+void TMovieRenderer::PaintRegion(QPainter& painter, const QRegion& region,
+                                 const std::vector<TDraw>& draws) const {
+    const bool large = Large(region);
+    for (const QRect& r : Columns(region)) {
+        if (large) {
+            PaintRect(painter, r, draws);
+            continue;
+        }
+        for (int y = r.top(); y <= r.bottom(); y += BandRows)
+            PaintRect(painter,
+                      QRect(r.left(), y, r.width(), std::min(BandRows, r.bottom() + 1 - y)), draws);
+    }
+}
+
+// A region keeps its rectangles in bands of rows: one rectangle beside another splits it
+// into a piece per band. Pieces of the same columns, one right below the other, are joined
+// again: the same pixels in fewer rectangles.
+std::vector<QRect> TMovieRenderer::Columns(const QRegion& region) {
+    std::vector<QRect> out;
+    QHash<quint64, size_t> open; // left and width → the rectangle that may grow downwards
+    for (const QRect& r : region) {
+        const quint64 key = (quint64(quint32(r.left())) << 32) | quint32(r.width());
+        auto it = open.find(key);
+        if (it != open.end() && out[*it].bottom() + 1 == r.top()) {
+            out[*it].setBottom(r.bottom());
+            continue;
+        }
+        open.insert(key, out.size());
+        out.push_back(r);
+    }
+    return out;
+}
+
+bool TMovieRenderer::Pixels(QPainter& painter, const QRegion& region, TPixels& out) {
+    QPaintEngine* engine = painter.paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    const QTransform toDevice = painter.deviceTransform();
+    if (!device || device->devType() != QInternal::Image || painter.hasClipping() ||
+        toDevice.type() > QTransform::TxTranslate)
+        return false;
+    QImage* image = static_cast<QImage*>(device);
+    if (image->isNull() || image->depth() != 32 || image->devicePixelRatio() != 1) return false;
+    out.Image = image;
+    out.Offset = QPoint(qRound(toDevice.dx()), qRound(toDevice.dy()));
+    out.Region = region & QRect(-out.Offset, image->size());
+    if (!engine->systemClip().isEmpty()) out.Region &= engine->systemClip().translated(-out.Offset);
+    return true;
+}
+
+// The painter's engine paints on these very pixels (it took them when it began): the view
+// must not detach the image from them.
+QImage TMovieRenderer::TPixels::View(int rows) const {
+    return QImage(const_cast<uchar*>(Image->constBits()), Image->width(), rows,
+                  Image->bytesPerLine(), Image->format());
 }
 
 QThreadPool& TMovieRenderer::StripPool() {
@@ -331,38 +391,24 @@ QThreadPool& TMovieRenderer::StripPool() {
     return pool;
 }
 
-// Each strip of rows gets an image of its own over the same pixels (one painter per image)
-// and paints the part of the region inside it. False when the target is not plain memory
-// (then the caller paints as usual).
-bool TMovieRenderer::PaintInStrips(QPainter& painter, const QRegion& region,
-                                   const std::vector<TDraw>& draws) {
+// A large repaint (an intro) is painted in strips of rows on several threads at once, each
+// strip through a view of its own over the same pixels (one painter per image). False
+// when there is one thread only.
+bool TMovieRenderer::PaintInStrips(const TPixels& pixels, const std::vector<TDraw>& draws) {
     const int strips = std::min(MaxStrips, StripPool().maxThreadCount() + 1);
-    QPaintDevice* device = painter.device();
-    const QTransform toDevice = painter.deviceTransform();
-    if (strips < 2 || !device || device->devType() != QInternal::Image ||
-        toDevice.type() > QTransform::TxTranslate)
-        return false;
-    QImage& target = *static_cast<QImage*>(device);
-    if (target.isNull() || target.depth() != 32 || target.devicePixelRatio() != 1) return false;
-    const QPoint offset(qRound(toDevice.dx()), qRound(toDevice.dy()));
-    QRegion allowed = region;
-    if (painter.paintEngine() && !painter.paintEngine()->systemClip().isEmpty())
-        allowed &= painter.paintEngine()->systemClip().translated(-offset);
-    allowed &= QRect(-offset, target.size());
-    const QRect bounds = allowed.boundingRect();
-    if (bounds.isEmpty()) return true;
-    uchar* bits = target.bits();
-    const qsizetype line = target.bytesPerLine();
+    if (strips < 2) return false;
+    const QRect bounds = pixels.Region.boundingRect();
     // Every view starts at the target's first row, so each pixel is reckoned from the same
     // origin as on the target itself: the strips give exactly the pixels of one painter.
-    auto paintStrip = [&, bits, line](int top, int bottom) { // widget rows [top, bottom)
-        const int height = std::min(target.height(), bottom + offset.y());
-        if (height <= 0) return;
-        QImage view(bits, target.width(), height, line, target.format());
+    auto paintStrip = [&](int top, int bottom) { // widget rows [top, bottom)
+        const int rows = std::min(pixels.Image->height(), bottom + pixels.Offset.y());
+        if (rows <= 0) return;
+        QImage view = pixels.View(rows);
         QPainter p(&view);
-        p.translate(offset);
+        p.translate(pixels.Offset);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        for (const QRect& r : allowed& QRect(bounds.left(), top, bounds.width(), bottom - top))
+        for (const QRect& r :
+             Columns(pixels.Region & QRect(bounds.left(), top, bounds.width(), bottom - top)))
             PaintRect(p, r, draws);
     };
     // Strip 0 is painted here, the others by the pool meanwhile.

@@ -98,7 +98,21 @@ private:
     std::vector<TDraw> Resolve(size_t from, size_t to, const std::vector<QRect>& rects);
     static void DrawResolved(QPainter& painter, const TDraw& draw, const QRect& clip);
     void PaintRect(QPainter& painter, const QRect& rect, const std::vector<TDraw>& draws) const;
-    bool PaintInStrips(QPainter& painter, const QRegion& region, const std::vector<TDraw>& draws);
+    void PaintRegion(QPainter& painter, const QRegion& region,
+                     const std::vector<TDraw>& draws) const;
+    bool Large(const QRegion& region) const;
+    // The pixels a painter's engine paints on, when they can be painted straight: an image
+    // (a widget's backing store, or an image painted on) of 32 bits a pixel reached by a
+    // plain offset. Region: the part of the repaint that lies there and may be painted.
+    struct TPixels {
+        QImage* Image = nullptr;
+        QPoint Offset; // widget → image
+        QRegion Region;
+        QImage View(int rows) const; // over the image's first rows
+    };
+    static bool Pixels(QPainter& painter, const QRegion& region, TPixels& out);
+    bool PaintInStrips(const TPixels& pixels, const std::vector<TDraw>& draws);
+    static std::vector<QRect> Columns(const QRegion& region);
     static QThreadPool& StripPool();
     static constexpr int MaxStrips = 8;
     static constexpr int BandRows = 64;

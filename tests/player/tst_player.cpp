@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -534,6 +535,37 @@ private slots:
             }
         }
         QVERIFY(based > 0); // the base image was in use
+    }
+
+    // A control paints straight into its window's pixels: frame after frame of repaints
+    // there, large (the first frame) and small, give the picture it paints afresh, also
+    // where the control lies off the window's corner.
+    void windowPixelsMatchAFreshPicture_data() {
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("at the window's corner") << QPoint(0, 0);
+        QTest::newRow("off the corner") << QPoint(37, 21);
+    }
+    void windowPixelsMatchAFreshPicture() {
+        QFETCH(QPoint, at);
+        QWidget window;
+        window.resize(700, 520);
+        auto* w = new TShockwaveFlash(&window);
+        w->setGeometry(QRect(at, QSize(640, 480)));
+        w->SetClockRunning(false);
+        w->SetMovie(Fixture());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        w->Play();
+        for (int f = 1; f <= 40; ++f) {
+            qApp->processEvents();
+            const QImage shown = window.screen()
+                                     ->grabWindow(window.winId(), at.x(), at.y(), 640, 480)
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(shown == w->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                     qPrintable(QString("frame %1").arg(f)));
+            w->StepFrames(1);
+        }
     }
 
     // Rasters drawn ahead on worker threads (the clock running at Play) are the very
