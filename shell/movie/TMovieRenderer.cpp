@@ -121,26 +121,45 @@ void TMovieRenderer::Place(TItem& item, const TItem* before) {
     item.Rect &= QRect(QPoint(0, 0), FSize);
 }
 
-QRegion TMovieRenderer::Compare(const std::vector<TItem>& now) const {
-    QHash<quint64, int> before;
-    before.reserve(int(FItems.size()));
-    for (int i = 0; i < int(FItems.size()); ++i)
-        before.insert(FItems[i].Serial, i);
+// Where each piece was on the last frame (-1: it is new). Mostly every piece stands where
+// it stood, so the lookup by serial is made only when one does not.
+std::vector<int> TMovieRenderer::Match(const std::vector<TItem>& now) const {
+    std::vector<int> was(now.size(), -1);
+    QHash<quint64, int> index;
+    for (size_t i = 0; i < now.size(); ++i) {
+        if (i < FItems.size() && FItems[i].Serial == now[i].Serial) {
+            was[i] = int(i);
+            continue;
+        }
+        if (index.isEmpty())
+            for (int k = 0; k < int(FItems.size()); ++k)
+                index.insert(FItems[k].Serial, k);
+        was[i] = index.value(now[i].Serial, -1);
+    }
+    return was;
+}
+
+QRegion TMovieRenderer::Compare(const std::vector<TItem>& now, const std::vector<int>& was) const {
     std::vector<QRect> dirty;
     std::vector<bool> seen(FItems.size(), false);
     int lastIndex = -1;
-    for (const TItem& item : now) {
-        auto it = before.constFind(item.Serial);
-        if (it == before.constEnd()) {
+    for (size_t i = 0; i < now.size(); ++i) {
+        const TItem& item = now[i];
+        if (was[i] < 0) {
             dirty.push_back(item.Rect);
             continue;
         }
-        const TItem& old = FItems[*it];
-        seen[*it] = true;
+        const TItem& old = FItems[was[i]];
+        seen[was[i]] = true;
         // A piece that changed its place in the stacking order repaints where it lies.
-        if (!old.SameLook(item) || old.Rect != item.Rect || *it < lastIndex)
-            dirty.push_back(old.Rect), dirty.push_back(item.Rect);
-        lastIndex = std::max(lastIndex, *it);
+        if (!old.SameLook(item) || old.Rect != item.Rect || was[i] < lastIndex) {
+            // A piece that moved a little: one rectangle over both places.
+            if (old.Rect.intersects(item.Rect))
+                dirty.push_back(old.Rect | item.Rect);
+            else
+                dirty.push_back(old.Rect), dirty.push_back(item.Rect);
+        }
+        lastIndex = std::max(lastIndex, was[i]);
     }
     for (size_t i = 0; i < FItems.size(); ++i)
         if (!seen[i]) dirty.push_back(FItems[i].Rect);
@@ -185,20 +204,19 @@ int TMovieRenderer::StillPrefix(const std::vector<TItem>& now) const {
 
 QRegion TMovieRenderer::Update(const TMovieInstance* root) {
     std::vector<TItem> now;
+    now.reserve(FItems.size());
     if (FDoc && root && !FSize.isEmpty()) Collect(*root, StageToDevice(), 1, TMovieColor(), now);
     FAtRest = root && !root->Playing;
-    QHash<quint64, const TItem*> before;
-    for (const TItem& old : FItems)
-        before.insert(old.Serial, &old);
-    for (TItem& item : now) {
-        const TItem* old = before.value(item.Serial, nullptr);
-        Place(item, old);
+    const std::vector<int> was = Match(now);
+    for (size_t i = 0; i < now.size(); ++i) {
+        const TItem* old = was[i] >= 0 ? &FItems[was[i]] : nullptr;
+        Place(now[i], old);
         // A large piece that came to rest is drawn exactly from now on: its rung goes
         // before the exact raster comes.
-        if (old && old->Moving && !item.Moving)
+        if (old && old->Moving && !now[i].Moving)
             FRasters.Drop(FRasters.KeyOf(*old->Symbol, old->Text, old->Device, old->Color, true));
     }
-    const QRegion dirty = FAll ? QRegion(QRect(QPoint(0, 0), FSize)) : Compare(now);
+    const QRegion dirty = FAll ? QRegion(QRect(QPoint(0, 0), FSize)) : Compare(now, was);
     const int prefix = FAll ? 0 : StillPrefix(now);
     if (FBaseCount > prefix || FAll) FBaseCount = 0, FBase = QImage();
     // Two frames alike before the bottom is composed: an intro changes it every frame.
@@ -297,26 +315,29 @@ void TMovieRenderer::PaintRect(QPainter& painter, const QRect& r,
 // rectangles; painted straight into the pixels, each rectangle is one plain blit.
 void TMovieRenderer::Paint(QPainter& painter, const QRegion& region) {
     BuildBase();
-    const std::vector<QRect> rects(region.begin(), region.end());
-    const std::vector<TDraw> draws = Resolve(FBaseCount, FItems.size(), rects);
     TPixels pixels;
-    if (!Pixels(painter, region, pixels)) {
+    const bool straight = Pixels(painter, region, pixels);
+    const QRegion& part = straight ? pixels.Region : region;
+    const std::vector<QRect> rects = Columns(part);
+    const std::vector<TDraw> draws = Resolve(FBaseCount, FItems.size(), rects);
+    const bool large = Large(rects);
+    if (!straight) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        PaintRegion(painter, region, draws);
+        PaintRects(painter, rects, large, draws);
         painter.setOpacity(1);
         return;
     }
-    if (pixels.Region.isEmpty() || (Large(pixels.Region) && PaintInStrips(pixels, draws))) return;
+    if (rects.empty() || (large && PaintInStrips(pixels, draws))) return;
     QImage view = pixels.View(pixels.Image->height());
     QPainter p(&view);
     p.translate(pixels.Offset);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    PaintRegion(p, pixels.Region, draws);
+    PaintRects(p, rects, large, draws);
 }
 
-bool TMovieRenderer::Large(const QRegion& region) const {
+bool TMovieRenderer::Large(const std::vector<QRect>& rects) const {
     qint64 area = 0;
-    for (const QRect& r : region)
+    for (const QRect& r : rects)
         area += qint64(r.width()) * r.height();
     return area * 4 >= qint64(FSize.width()) * FSize.height();
 }
@@ -324,10 +345,9 @@ bool TMovieRenderer::Large(const QRegion& region) const {
 // Qt's raster engine hands a blit of more than 95 rows to its thread pool; for the small
 // repaints of a panel at rest the hand-over costs more than the blit, so those are painted
 // in bands.
-void TMovieRenderer::PaintRegion(QPainter& painter, const QRegion& region,
-                                 const std::vector<TDraw>& draws) const {
-    const bool large = Large(region);
-    for (const QRect& r : Columns(region)) {
+void TMovieRenderer::PaintRects(QPainter& painter, const std::vector<QRect>& rects, bool large,
+                                const std::vector<TDraw>& draws) const {
+    for (const QRect& r : rects) {
         if (large) {
             PaintRect(painter, r, draws);
             continue;

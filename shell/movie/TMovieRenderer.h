@@ -85,7 +85,8 @@ private:
     void Collect(const TMovieInstance& inst, const QTransform& parent, double alpha,
                  const TMovieColor& color, std::vector<TItem>& out) const;
     void Place(TItem& item, const TItem* before);
-    QRegion Compare(const std::vector<TItem>& now) const;
+    std::vector<int> Match(const std::vector<TItem>& now) const;
+    QRegion Compare(const std::vector<TItem>& now, const std::vector<int>& was) const;
     static QRegion Simplify(std::vector<QRect> rects);
     static constexpr qint64 MergeSlack = 64 * 64;
     static constexpr qint64 MaxLoopRasterPixels = 1024 * 1024;
@@ -98,9 +99,9 @@ private:
     std::vector<TDraw> Resolve(size_t from, size_t to, const std::vector<QRect>& rects);
     static void DrawResolved(QPainter& painter, const TDraw& draw, const QRect& clip);
     void PaintRect(QPainter& painter, const QRect& rect, const std::vector<TDraw>& draws) const;
-    void PaintRegion(QPainter& painter, const QRegion& region,
-                     const std::vector<TDraw>& draws) const;
-    bool Large(const QRegion& region) const;
+    void PaintRects(QPainter& painter, const std::vector<QRect>& rects, bool large,
+                    const std::vector<TDraw>& draws) const;
+    bool Large(const std::vector<QRect>& rects) const;
     // The pixels a painter's engine paints on, when they can be painted straight: an image
     // (a widget's backing store, or an image painted on) of 32 bits a pixel reached by a
     // plain offset. Region: the part of the repaint that lies there and may be painted.
