@@ -7,6 +7,30 @@
 
 namespace {
 
+// The part of an image that is not fully transparent (empty when none is): outside it,
+// blending the image changes no pixel.
+QRect InkRect(const QImage& image) {
+    const QImage::Format f = image.format();
+    if (f != QImage::Format_ARGB32_Premultiplied && f != QImage::Format_ARGB32) return image.rect();
+    const int w = image.width();
+    int top = -1, bottom = -1, left = w, right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int l = 0;
+        while (l < w && qAlpha(line[l]) == 0)
+            ++l;
+        if (l == w) continue;
+        int r = w - 1;
+        while (qAlpha(line[r]) == 0)
+            --r;
+        if (top < 0) top = y;
+        bottom = y;
+        left = std::min(left, l);
+        right = std::max(right, r);
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 QByteArray Key(char mode, const TMovieSymbol& s, const QString& text, const double* v, int n,
                const TMovieColor& c) {
     QByteArray k;
@@ -232,7 +256,23 @@ QByteArray TMovieRasters::KeyOf(const TMovieSymbol& s, const QString& text,
 // A use foreseen for a later frame stands until that frame has passed.
 void TMovieRasters::MarkUsed(const QByteArray& key, const QImage& image, quint64 frame) {
     TUse& use = FUsed[key];
-    use = {std::max(use.Frame, frame), image.sizeInBytes() >= LargeBytes};
+    use.Frame = std::max(use.Frame, frame);
+    use.Large = image.sizeInBytes() >= LargeBytes;
+}
+
+bool TMovieRasters::ExactInk(const TMovieSymbol& s, const QString& text, const QTransform& device,
+                             const TMovieColor& color, QRect& ink) {
+    const QByteArray key = ExactKey(s, text, device, color);
+    const QImage* image = FCache.object(key);
+    if (!image) return false;
+    auto use = FUsed.find(key);
+    if (use == FUsed.end()) {
+        ink = InkRect(*image);
+        return true;
+    }
+    if (!use->Ink) use->Ink = InkRect(*image);
+    ink = *use->Ink;
+    return true;
 }
 
 const QImage* TMovieRasters::Hit(const QByteArray& key) {

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QTransform>
 #include <functional>
+#include <optional>
 
 class TMovieArt;
 class TMovieSymbol;
@@ -58,6 +59,11 @@ public:
     // The image to draw through LadderTransform.
     const QImage* Ladder(const TMovieSymbol& symbol, const QString& text, const QTransform& device,
                          const TMovieColor& color);
+
+    // The part of a piece's cached exact raster that is not fully transparent, within the
+    // raster: false when the raster is not cached. Asking is not a use.
+    bool ExactInk(const TMovieSymbol& symbol, const QString& text, const QTransform& device,
+                  const TMovieColor& color, QRect& ink);
 
     // Whether the exact raster of a piece is cached (a looping motion that came round again).
     bool HasExact(const TMovieSymbol& symbol, const QString& text, const QTransform& device,
@@ -121,6 +127,7 @@ private:
     struct TUse {
         quint64 Frame = 0; // of the last use, or of one the rehearsal foresees
         bool Large = false;
+        std::optional<QRect> Ink; // found when first asked for
     };
     QHash<QByteArray, TUse> FUsed; // of each cached raster
     // Drops the rasters whose use `out` finds over, except those on the stage.

@@ -114,9 +114,15 @@ void TMovieRenderer::Place(TItem& item, const TItem* before) {
         const QRectF local = TMovieRasters::LocalBounds(*item.Symbol);
         item.Rect = d.mapRect(local).toAlignedRect().adjusted(-2, -2, 2, 2);
     } else {
-        item.Rect = exact;
-        item.At = item.Rect.topLeft();
+        item.At = exact.topLeft();
         item.Shift = QPoint(qRound(d.dx()), qRound(d.dy()));
+        // Only what the raster shows is painted: a turned piece's corners are transparent.
+        QRect ink;
+        if (before && before->Ink && before->SameLook(item))
+            item.Ink = before->Ink;
+        else if (FRasters.ExactInk(*item.Symbol, item.Text, d, item.Color, ink))
+            item.Ink = ink;
+        item.Rect = item.Ink ? item.Ink->translated(item.At) : exact;
     }
     item.Rect &= QRect(QPoint(0, 0), FSize);
 }

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QTransform>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -64,12 +65,13 @@ private:
         double Alpha = 1;
         TMovieColor Color;
         QString Text;
-        bool Moving = false;  // its size or turn is new: drawn resampled from the ladder
-        bool Turning = false; // its own layer scales or turns it on the next frame
-        QRect Rect;           // where it paints, within the widget
-        QPoint At;            // top left of an exact raster (may lie outside the widget)
-        QPoint Shift;         // the whole pixels an exact raster is moved by (a part of a
-                              // piece larger than the widget may lie at the same At)
+        bool Moving = false;      // its size or turn is new: drawn resampled from the ladder
+        bool Turning = false;     // its own layer scales or turns it on the next frame
+        QRect Rect;               // where it paints, within the widget
+        QPoint At;                // top left of an exact raster (may lie outside the widget)
+        QPoint Shift;             // the whole pixels an exact raster is moved by (a part of a
+                                  // piece larger than the widget may lie at the same At)
+        std::optional<QRect> Ink; // of an exact raster, from At: the part not transparent
         // An exact raster is blitted at whole pixels: a piece creeping along a path by a
         // fraction of a pixel looks the same until its blit moves.
         bool SameLook(const TItem& o) const {

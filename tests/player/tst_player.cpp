@@ -668,6 +668,38 @@ private slots:
         }
     }
 
+    // A piece repaints where its raster shows something: the corners of a turned disc's
+    // bounds are transparent and stay out of the repaints as it slides.
+    void repaintsKeepToWhatARasterShows() {
+        const QString movie =
+            Written("sliding.json",
+                    J("{'stage':[1024,768],'art':'player.svg','symbols':{'disc':{'art':'disc'}},"
+                      "'timeline':{'frames':10,'layers':[{'symbol':'disc','keys':[{'f':1,'x':300,"
+                      "'rotation':45},{'f':10,'x':390,'rotation':45}]}]}}"));
+        QVERIFY(!movie.isEmpty());
+        TMovieLoader loader;
+        TMoviePlayer player;
+        player.SetDocument(loader.Load(movie));
+        QVERIFY(player.Document());
+        TMovieRenderer renderer;
+        renderer.SetDocument(player.Document());
+        renderer.SetSize({1024, 768});
+        QImage image(1024, 768, QImage::Format_RGB32);
+        player.Play();
+        QRect swept;
+        for (int f = 1; f <= 3; ++f) {
+            const QRegion dirty = renderer.Update(player.Root());
+            swept = dirty.boundingRect();
+            QPainter p(&image);
+            renderer.Paint(p, dirty);
+            p.end();
+            player.Step();
+        }
+        // The disc is 80 pixels wide and slides 10 a frame; its turned bounds are 113 wide.
+        QVERIFY2(swept.width() >= 90 && swept.width() <= 96 && swept.height() <= 86,
+                 qPrintable(QString("%1x%2").arg(swept.width()).arg(swept.height())));
+    }
+
     // A large picture shown for a few frames is let go a second after it left the stage
     // (also the recoloured copy of one that grew in a colour); a small one still on the
     // stage stays, however long it stands still.
