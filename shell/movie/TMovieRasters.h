@@ -104,8 +104,11 @@ public:
     int MadeAhead() const { return FMadeAhead; } // of those, drawn by workers
     int CostKiB() const { return FCache.totalCost() + int(FScratch.sizeInBytes() / 1024); }
 
-private:
+    // Whether the exact raster of a piece is of the whole piece (not its part in the view):
+    // then it is the same wherever the piece lies.
     static bool FitsWhole(const TMovieSymbol& symbol, const QTransform& device);
+
+private:
     static QRect WholeRect(const TMovieSymbol& symbol, const QTransform& device);
     QByteArray ExactKey(const TMovieSymbol& symbol, const QString& text, const QTransform& device,
                         const TMovieColor& color) const;

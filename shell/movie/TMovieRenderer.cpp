@@ -81,7 +81,7 @@ void TMovieRenderer::Collect(const TMovieInstance& inst, const QTransform& paren
         item.Alpha = std::min(a, 1.0);
         item.Color = c;
         item.Text = inst.Text;
-        item.Turning = WillTurn(inst);
+        item.Inst = &inst;
         out.push_back(std::move(item));
         return;
     }
@@ -92,7 +92,7 @@ void TMovieRenderer::Collect(const TMovieInstance& inst, const QTransform& paren
 void TMovieRenderer::Place(TItem& item, const TItem* before) {
     const QTransform& d = item.Device;
     const bool turned =
-        (!before && item.Turning) ||
+        (!before && item.Inst && WillTurn(*item.Inst)) ||
         (before && (before->Device.m11() != d.m11() || before->Device.m12() != d.m12() ||
                     before->Device.m21() != d.m21() || before->Device.m22() != d.m22()));
     const QRect exact = FRasters.ExactRect(*item.Symbol, d);
@@ -116,9 +116,10 @@ void TMovieRenderer::Place(TItem& item, const TItem* before) {
     } else {
         item.At = exact.topLeft();
         item.Shift = QPoint(qRound(d.dx()), qRound(d.dy()));
+        item.Whole = TMovieRasters::FitsWhole(*item.Symbol, d);
         // Only what the raster shows is painted: a turned piece's corners are transparent.
         QRect ink;
-        if (before && before->Ink && before->SameLook(item))
+        if (before && before->Ink && before->SameRaster(item))
             item.Ink = before->Ink;
         else if (FRasters.ExactInk(*item.Symbol, item.Text, d, item.Color, ink))
             item.Ink = ink;
@@ -221,6 +222,7 @@ QRegion TMovieRenderer::Update(const TMovieInstance* root) {
         // before the exact raster comes.
         if (old && old->Moving && !now[i].Moving)
             FRasters.Drop(FRasters.KeyOf(*old->Symbol, old->Text, old->Device, old->Color, true));
+        now[i].Inst = nullptr;
     }
     const QRegion dirty = FAll ? QRegion(QRect(QPoint(0, 0), FSize)) : Compare(now, was);
     const int prefix = FAll ? 0 : StillPrefix(now);

@@ -65,13 +65,21 @@ private:
         double Alpha = 1;
         TMovieColor Color;
         QString Text;
-        bool Moving = false;      // its size or turn is new: drawn resampled from the ladder
-        bool Turning = false;     // its own layer scales or turns it on the next frame
-        QRect Rect;               // where it paints, within the widget
+        bool Moving = false; // its size or turn is new: drawn resampled from the ladder
+        const TMovieInstance* Inst = nullptr; // while the display list is made only
+        QRect Rect;                           // where it paints, within the widget
         QPoint At;                // top left of an exact raster (may lie outside the widget)
         QPoint Shift;             // the whole pixels an exact raster is moved by (a part of a
                                   // piece larger than the widget may lie at the same At)
         std::optional<QRect> Ink; // of an exact raster, from At: the part not transparent
+        bool Whole = false;       // drawn exactly, from a raster of the whole piece
+        // Drawn exactly from the same raster (perhaps at another place or opacity).
+        bool SameRaster(const TItem& o) const {
+            return Whole && o.Whole && Symbol == o.Symbol && Color == o.Color && Text == o.Text &&
+                   At - Shift == o.At - o.Shift && Device.m11() == o.Device.m11() &&
+                   Device.m12() == o.Device.m12() && Device.m21() == o.Device.m21() &&
+                   Device.m22() == o.Device.m22();
+        }
         // An exact raster is blitted at whole pixels: a piece creeping along a path by a
         // fraction of a pixel looks the same until its blit moves.
         bool SameLook(const TItem& o) const {
