@@ -95,7 +95,7 @@ lines = [
 ]
 lines += [f"| {a} | {b} | {c} | {d} |" for a, b, c, d in goals]
 floors = [("vivido", "14 repaints a second of a 60x60 square (Vivido's arcs and banner)"),
-          ("tangram", "24 repaints a second of four 190x190 squares (Tangram's decoration layer)")]
+          ("tangram", "24 repaints a second of four 166x166 squares (Tangram's decoration layer)")]
 lines += ["", "## What the repaints alone cost",
           "",
           "`bench/floor`: a bare Qt window doing nothing but the same number of repaints, measured like",
