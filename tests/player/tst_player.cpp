@@ -82,6 +82,21 @@ class TestPlayer : public QObject {
         w->Play();
         return w;
     }
+    // A movie's player and a renderer of it at 1024x768, not played yet; empty when the
+    // movie does not load.
+    struct TStaged {
+        TMoviePlayer Player;
+        TMovieRenderer Renderer;
+    };
+    static std::unique_ptr<TStaged> Staged(const QString& movie) {
+        auto stage = std::make_unique<TStaged>();
+        TMovieLoader loader;
+        stage->Player.SetDocument(loader.Load(movie));
+        if (!stage->Player.Document()) return nullptr;
+        stage->Renderer.SetDocument(stage->Player.Document());
+        stage->Renderer.SetSize({1024, 768});
+        return stage;
+    }
     static QPoint At(TShockwaveFlash& w, double x, double y) { return w.WidgetPoint({x, y}); }
     // A movie file in the test folder; empty when it cannot be written.
     QString Written(const QString& name, const QByteArray& content) const {
@@ -638,13 +653,10 @@ private slots:
                            "'stripes'}},'timeline':{'frames':40,'layers':[{'symbol':'s','keys':"
                            "[{'f':1,'x':1000},{'f':40,'x':961}]}]}}"));
         QVERIFY(!movie.isEmpty());
-        TMovieLoader loader;
-        TMoviePlayer player;
-        player.SetDocument(loader.Load(movie));
-        QVERIFY(player.Document());
-        TMovieRenderer renderer;
-        renderer.SetDocument(player.Document());
-        renderer.SetSize({1024, 768});
+        const auto stage = Staged(movie);
+        QVERIFY(stage);
+        TMoviePlayer& player = stage->Player;
+        TMovieRenderer& renderer = stage->Renderer;
         QImage partial(1024, 768, QImage::Format_RGB32), full = partial;
         player.Play();
         for (int f = 1; f <= 40; ++f) {
@@ -677,13 +689,10 @@ private slots:
                       "'timeline':{'frames':10,'layers':[{'symbol':'disc','keys':[{'f':1,'x':300,"
                       "'rotation':45},{'f':10,'x':390,'rotation':45}]}]}}"));
         QVERIFY(!movie.isEmpty());
-        TMovieLoader loader;
-        TMoviePlayer player;
-        player.SetDocument(loader.Load(movie));
-        QVERIFY(player.Document());
-        TMovieRenderer renderer;
-        renderer.SetDocument(player.Document());
-        renderer.SetSize({1024, 768});
+        const auto stage = Staged(movie);
+        QVERIFY(stage);
+        TMoviePlayer& player = stage->Player;
+        TMovieRenderer& renderer = stage->Renderer;
         QImage image(1024, 768, QImage::Format_RGB32);
         player.Play();
         QRect swept;
