@@ -265,6 +265,10 @@ bool TMovieRasters::ExactInk(const TMovieSymbol& s, const QString& text, const Q
     const QByteArray key = ExactKey(s, text, device, color);
     const QImage* image = FCache.object(key);
     if (!image) return false;
+    if (image->sizeInBytes() > MaxInkBytes) { // not worth a scan on this thread
+        ink = image->rect();
+        return true;
+    }
     auto use = FUsed.find(key);
     if (use == FUsed.end()) {
         ink = InkRect(*image);

@@ -61,7 +61,10 @@ public:
                          const TMovieColor& color);
 
     // The part of a piece's cached exact raster that is not fully transparent, within the
-    // raster: false when the raster is not cached. Asking is not a use.
+    // raster: false when the raster is not cached. Asking is not a use. A raster larger than
+    // MaxInkBytes (a background, a board) counts as inked all over: finding its ink would
+    // hold up a frame, and such pieces seldom move.
+    static constexpr qsizetype MaxInkBytes = 256 * 1024;
     bool ExactInk(const TMovieSymbol& symbol, const QString& text, const QTransform& device,
                   const TMovieColor& color, QRect& ink);
 

@@ -117,11 +117,14 @@ void TMovieRenderer::Place(TItem& item, const TItem* before) {
         item.At = exact.topLeft();
         item.Shift = QPoint(qRound(d.dx()), qRound(d.dy()));
         item.Whole = TMovieRasters::FitsWhole(*item.Symbol, d);
-        // Only what the raster shows is painted: a turned piece's corners are transparent.
+        // At rest only what the raster shows is painted: a turned piece's corners are
+        // transparent. (An intro's repaints are large anyway, and its rasters many.) A piece
+        // standing still keeps its rectangle: a new one would repaint it, and the base it
+        // may lie in.
         QRect ink;
-        if (before && before->Ink && before->SameRaster(item))
+        if (before && (before->SameLook(item) || (before->Ink && before->SameRaster(item))))
             item.Ink = before->Ink;
-        else if (FRasters.ExactInk(*item.Symbol, item.Text, d, item.Color, ink))
+        else if (FAtRest && FRasters.ExactInk(*item.Symbol, item.Text, d, item.Color, ink))
             item.Ink = ink;
         item.Rect = item.Ink ? item.Ink->translated(item.At) : exact;
     }

@@ -680,14 +680,15 @@ private slots:
         }
     }
 
-    // A piece repaints where its raster shows something: the corners of a turned disc's
-    // bounds are transparent and stay out of the repaints as it slides.
+    // At rest a piece repaints where its raster shows something: the corners of a turned
+    // disc's bounds are transparent and stay out of the repaints as it slides in its clip.
     void repaintsKeepToWhatARasterShows() {
-        const QString movie =
-            Written("sliding.json",
-                    J("{'stage':[1024,768],'art':'player.svg','symbols':{'disc':{'art':'disc'}},"
-                      "'timeline':{'frames':10,'layers':[{'symbol':'disc','keys':[{'f':1,'x':300,"
-                      "'rotation':45},{'f':10,'x':390,'rotation':45}]}]}}"));
+        const QString movie = Written(
+            "sliding.json",
+            J("{'stage':[1024,768],'art':'player.svg','symbols':{'disc':{'art':'disc'},"
+              "'slide':{'clip':{'frames':10,'layers':[{'symbol':'disc','keys':[{'f':1,'x':300,"
+              "'rotation':45},{'f':10,'x':390,'rotation':45}]}]}}},'timeline':{'frames':1,"
+              "'actions':{'1':[['stop']]},'layers':[{'symbol':'slide'}]}}"));
         QVERIFY(!movie.isEmpty());
         const auto stage = Staged(movie);
         QVERIFY(stage);
