@@ -96,17 +96,21 @@ MOVERS = [
     ("atom", "deco-atom", (95, 420), 80, 14, 10, 0, 0),
 ]
 
-SPIRALS = [("deco-spiral-1", (88, 262)), ("deco-spiral-2", (938, 572))]
+# One spiral drawn at the first place, shown at both: the two share every raster of their turn.
+SPIRAL = ("deco-spiral", (88, 262))
+SPIRAL_PLACES = [(88, 262), (938, 572)]
 SPIRAL_PERIOD = 40
 
 STAR_CYCLES = [20, 24, 30, 40]
 STAR_COUNT = 32
 
 
-def turning_clip(name, element, centre, period):
+def turning_clip(name, element, centre, period, place=None):
+    """`element`, drawn around `centre`, turning once a loop where `place` is (its centre)."""
     art(element, origin=list(centre))
+    at = {"x": place[0], "y": place[1]} if place and tuple(place) != tuple(centre) else {}
     return clip(name, {"frames": period, "layers": [
-        layer(element, keys=[{"f": 1, "rotation": 0}, {"f": period + 1, "rotation": 360}])]})
+        layer(element, keys=[dict(f=1, rotation=0, **at), dict(f=period + 1, rotation=360, **at)])]})
 
 
 def mover_clip(name, element, start, period, rx, ry, t0, turns):
@@ -150,9 +154,9 @@ def decoration():
     for i in range(STAR_COUNT):
         star = star_clip(i)
         layers.append(layer(star, name=star))
-    for i, (element, centre) in enumerate(SPIRALS, 1):
+    for i, place in enumerate(SPIRAL_PLACES, 1):
         name = "spiral%d_mc" % i
-        layers.append(layer(turning_clip(name, element, centre, SPIRAL_PERIOD), name=name))
+        layers.append(layer(turning_clip(name, *SPIRAL, SPIRAL_PERIOD, place), name=name))
     for m in MOVERS:
         layers.append(layer(mover_clip(*m), name=m[0] + "_mc"))
     # The layer itself stands still; only its clips move, each on its own loop.

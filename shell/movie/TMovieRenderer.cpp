@@ -105,10 +105,11 @@ void TMovieRenderer::Place(TItem& item, const TItem* before) {
         key.append(reinterpret_cast<const char*>(item.Text.constData()), item.Text.size() * 2);
         if (FSeen.size() > 20000) FSeen.clear();
         // Only pieces of moderate size: a raster per turn of a large one costs too much.
-        item.Moving =
-            qint64(exact.width()) * exact.height() > MaxLoopRasterPixels ||
-            (!FSeen.contains(key) && !FRasters.HasExact(*item.Symbol, item.Text, d, item.Color));
-        FSeen.insert(key);
+        const auto seen = FSeen.constFind(key);
+        const bool cameRound = seen != FSeen.constEnd() && *seen != FFrame;
+        item.Moving = qint64(exact.width()) * exact.height() > MaxLoopRasterPixels ||
+                      (!cameRound && !FRasters.HasExact(*item.Symbol, item.Text, d, item.Color));
+        if (seen == FSeen.constEnd()) FSeen.insert(key, FFrame);
     }
     if (item.Moving) {
         const QRectF local = TMovieRasters::LocalBounds(*item.Symbol);
@@ -488,6 +489,7 @@ void TMovieRenderer::RehearseTo(int frame) {
             FRehearsal->Step();
         }
         ++FRehearsed;
+        FProbe->FFrame = quint64(FRehearsed);
         FProbe->Update(FRehearsal->Root());
         if (FRehearsed >= FAheadFrom)
             for (const TItem& item : FProbe->FItems)

@@ -144,8 +144,10 @@ private:
     bool FAll = true;
     TMovieRasters FRasters;
     // Exact rasters for sizes and turns seen before: a looping motion is drawn exactly
-    // from its second round on.
-    QSet<QByteArray> FSeen;
+    // from its second round on. Each turn is kept with the frame it was first seen on: two
+    // pieces of one symbol turning together show the same turn on one frame, and that is
+    // not yet a loop.
+    QHash<QByteArray, quint64> FSeen;
     QImage FBase;
     int FBaseCount = 0;  // items composed into FBase
     int FBaseWanted = 0; // items to compose at the next paint

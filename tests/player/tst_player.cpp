@@ -710,6 +710,32 @@ private slots:
                  qPrintable(QString("%1x%2").arg(swept.width()).arg(swept.height())));
     }
 
+    // A turning piece is drawn from its rung on the first round of its loop and exactly from
+    // the second on. Two pieces of one symbol turning together (the Tangram panel's
+    // decoration spirals) show each turn twice on a frame, and that is not a second round:
+    // a raster per turn drawn in the first round would pile up beside the intro's large
+    // pictures.
+    void twinsTurningTogetherWaitForTheSecondRound() {
+        const QString movie = ":/panels/tangram/movie.json";
+        if (!QFile::exists(movie)) QSKIP("panel not linked into this build");
+        TShockwaveFlash w;
+        w.resize(1920, 1080);
+        w.SetMovie(movie);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.Play(); // rehearses and hands the drawing to workers
+        w.SetClockRunning(false);
+        // From frame 55 the spirals turn in their first round, the large pictures in place.
+        int at55 = 0;
+        for (int f = 1; f <= 68; ++f) {
+            w.StepFrames(1);
+            QTest::qWait(5);
+            if (f == 55) at55 = w.RasterCacheKiB();
+        }
+        const int grown = w.RasterCacheKiB() - at55;
+        QVERIFY2(grown < 1024, qPrintable(QString("%1 KiB more").arg(grown))); // 13 turns: 2 MB
+    }
+
     // A large picture shown for a few frames is let go a second after it left the stage
     // (also the recoloured copy of one that grew in a colour); a small one still on the
     // stage stays, however long it stands still.

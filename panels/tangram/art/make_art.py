@@ -347,8 +347,7 @@ def tebrik():
 def main():
     background()
     spiral("spiral", 512, 384, 1.0)
-    spiral("deco-spiral-1", 88, 262, 0.34)
-    spiral("deco-spiral-2", 938, 572, 0.34)
+    spiral("deco-spiral", 88, 262, 0.34)  # shown at (938, 572) as well, by the movie
     globe(90, 560)
     moon(955, 70)
     planet(935, 330)
