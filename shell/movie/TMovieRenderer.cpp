@@ -92,9 +92,7 @@ void TMovieRenderer::Collect(const TMovieInstance& inst, const QTransform& paren
 void TMovieRenderer::Place(TItem& item, const TItem* before) {
     const QTransform& d = item.Device;
     const bool turned =
-        (!before && item.Inst && WillTurn(*item.Inst)) ||
-        (before && (before->Device.m11() != d.m11() || before->Device.m12() != d.m12() ||
-                    before->Device.m21() != d.m21() || before->Device.m22() != d.m22()));
+        before ? !TItem::SameTurn(before->Device, d) : item.Inst && WillTurn(*item.Inst);
     const QRect exact = FRasters.ExactRect(*item.Symbol, d);
     item.Moving = exact.isEmpty();
     if (turned && !item.Moving) {

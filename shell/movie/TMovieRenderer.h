@@ -76,9 +76,12 @@ private:
         // Drawn exactly from the same raster (perhaps at another place or opacity).
         bool SameRaster(const TItem& o) const {
             return Whole && o.Whole && Symbol == o.Symbol && Color == o.Color && Text == o.Text &&
-                   At - Shift == o.At - o.Shift && Device.m11() == o.Device.m11() &&
-                   Device.m12() == o.Device.m12() && Device.m21() == o.Device.m21() &&
-                   Device.m22() == o.Device.m22();
+                   At - Shift == o.At - o.Shift && SameTurn(Device, o.Device);
+        }
+        // The same size, turn and flip (wherever the two lie).
+        static bool SameTurn(const QTransform& a, const QTransform& b) {
+            return a.m11() == b.m11() && a.m12() == b.m12() && a.m21() == b.m21() &&
+                   a.m22() == b.m22();
         }
         // An exact raster is blitted at whole pixels: a piece creeping along a path by a
         // fraction of a pixel looks the same until its blit moves.
@@ -87,9 +90,7 @@ private:
                 Moving != o.Moving)
                 return false;
             if (Moving) return Device == o.Device;
-            return At == o.At && Shift == o.Shift && Device.m11() == o.Device.m11() &&
-                   Device.m12() == o.Device.m12() && Device.m21() == o.Device.m21() &&
-                   Device.m22() == o.Device.m22();
+            return At == o.At && Shift == o.Shift && SameTurn(Device, o.Device);
         }
     };
     void Collect(const TMovieInstance& inst, const QTransform& parent, double alpha,
