@@ -82,9 +82,12 @@ void TMoviePlayer::NextFrame(TMovieInstance& clip) {
         clip.Playing = false;
 }
 
+// A frame without actions has nothing to run when the step finishes: only the others are
+// marked, so that a step of loops without actions looks for none.
 void TMoviePlayer::EnterFrame(TMovieInstance& clip, int frame) {
     clip.Frame = frame;
-    clip.Entered = true;
+    clip.Entered = clip.Symbol->Timeline.Actions.contains(frame);
+    FEnteredAny |= clip.Entered;
     UpdateChildren(clip);
 }
 
@@ -154,7 +157,8 @@ void TMoviePlayer::CollectEntered(TMovieInstance& inst, std::vector<TMovieInstan
 // entered a frame without running it; the budget stops go-to loops.
 void TMoviePlayer::Finish() {
     FBudget = MaxActionsPerStep;
-    while (FRoot && FBudget > 0) {
+    while (FRoot && FBudget > 0 && FEnteredAny) {
+        FEnteredAny = false;
         std::vector<TMovieInstance*> entered;
         CollectEntered(*FRoot, entered);
         if (entered.empty()) break;

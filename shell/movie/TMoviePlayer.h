@@ -92,5 +92,6 @@ private:
     TMovieInstance* FHovered = nullptr;
     TMovieInstance* FPressed = nullptr;
     quint64 FStep = 0;
+    bool FEnteredAny = false; // some timeline entered a frame with actions since they last ran
     int FBudget = MaxActionsPerStep;
 };

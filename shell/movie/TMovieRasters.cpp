@@ -68,6 +68,7 @@ void TMovieRasters::Clear() {
     FPrefetch.Clear();
     FCache.clear();
     FUsed.clear();
+    ++FGeneration;
     FReleased.clear();
     FFrame = FLastSweep = 0;
     FScratchKey.clear();
@@ -164,9 +165,17 @@ TMovieRasterJob TMovieRasters::ExactJob(const TMovieSymbol& s, const QString& te
 }
 
 const QImage* TMovieRasters::Exact(const TMovieSymbol& s, const QString& text,
-                                   const QTransform& device, const TMovieColor& color) {
-    if (const QImage* hit = Hit(ExactKey(s, text, device, color))) return hit;
-    return Make(ExactJob(s, text, device, color));
+                                   const QTransform& device, const TMovieColor& color,
+                                   THandle* handle) {
+    if (const QImage* hit = Hit(ExactKey(s, text, device, color), handle)) return hit;
+    const TMovieRasterJob job = ExactJob(s, text, device, color);
+    return Make(job) ? Hit(job.Key, handle) : nullptr;
+}
+
+const QImage* TMovieRasters::Again(const THandle& handle) {
+    if (!handle.Image || handle.Generation != FGeneration) return nullptr;
+    handle.Use->Frame = std::max(handle.Use->Frame, FFrame);
+    return handle.Image;
 }
 
 // Recolouring costs by the pixel on every frame the colour changes: coloured rungs are smaller.
@@ -230,19 +239,23 @@ void TMovieRasters::Prefetch(const TMovieSymbol& s, const QString& text, const Q
 }
 
 void TMovieRasters::Release(const QByteArray& key) {
-    const auto use = FUsed.constFind(key);
-    if (use == FUsed.constEnd() || !use->Large) return;
-    FCache.remove(key);
-    FUsed.erase(use);
+    const auto use = FUsed.find(key);
+    if (use == FUsed.end() || !use->second.Large) return;
+    Forget(key);
     if (FReleased.size() > 256) FReleased.clear();
     FReleased.insert(key);
 }
 
 void TMovieRasters::Drop(const QByteArray& key) {
-    const auto use = FUsed.constFind(key);
-    if (use == FUsed.constEnd() || !use->Large || use->Frame > FFrame) return;
+    const auto use = FUsed.find(key);
+    if (use == FUsed.end() || !use->second.Large || use->second.Frame > FFrame) return;
+    Forget(key);
+}
+
+void TMovieRasters::Forget(const QByteArray& key) {
     FCache.remove(key);
-    FUsed.erase(use);
+    FUsed.erase(key);
+    ++FGeneration;
 }
 
 QByteArray TMovieRasters::KeyOf(const TMovieSymbol& s, const QString& text,
@@ -254,10 +267,12 @@ QByteArray TMovieRasters::KeyOf(const TMovieSymbol& s, const QString& text,
 }
 
 // A use foreseen for a later frame stands until that frame has passed.
-void TMovieRasters::MarkUsed(const QByteArray& key, const QImage& image, quint64 frame) {
+TMovieRasters::TUse& TMovieRasters::MarkUsed(const QByteArray& key, const QImage& image,
+                                             quint64 frame) {
     TUse& use = FUsed[key];
     use.Frame = std::max(use.Frame, frame);
     use.Large = image.sizeInBytes() >= LargeBytes;
+    return use;
 }
 
 bool TMovieRasters::ExactInk(const TMovieSymbol& s, const QString& text, const QTransform& device,
@@ -274,14 +289,16 @@ bool TMovieRasters::ExactInk(const TMovieSymbol& s, const QString& text, const Q
         ink = InkRect(*image);
         return true;
     }
-    if (!use->Ink) use->Ink = InkRect(*image);
-    ink = *use->Ink;
+    if (!use->second.Ink) use->second.Ink = InkRect(*image);
+    ink = *use->second.Ink;
     return true;
 }
 
-const QImage* TMovieRasters::Hit(const QByteArray& key) {
+const QImage* TMovieRasters::Hit(const QByteArray& key, THandle* handle) {
     const QImage* hit = FCache.object(key);
-    if (hit) MarkUsed(key, *hit, FFrame);
+    if (!hit) return nullptr;
+    TUse& use = MarkUsed(key, *hit, FFrame);
+    if (handle) *handle = {hit, &use, FGeneration};
     return hit;
 }
 
@@ -295,7 +312,7 @@ bool TMovieRasters::WantedLater(const QByteArray& key, quint64 frame) {
 
 int TMovieRasters::Age(quint64 frame, const QSet<QByteArray>& onStage, quint64 every) {
     if (frame < FFrame) { // the movie started again: its clock begins anew
-        for (TUse& use : FUsed)
+        for (auto& [key, use] : FUsed)
             use.Frame = frame;
         FLastSweep = FScratchUsed = frame;
     }
@@ -314,7 +331,10 @@ int TMovieRasters::Age(quint64 frame, const QSet<QByteArray>& onStage, quint64 e
     }
     // What the budget dropped is forgotten here too.
     for (auto it = FUsed.begin(); it != FUsed.end();)
-        it = FCache.contains(it.key()) ? std::next(it) : FUsed.erase(it);
+        if (FCache.contains(it->first))
+            ++it;
+        else
+            it = FUsed.erase(it), ++FGeneration;
     return before - CostKiB();
 }
 
@@ -327,9 +347,10 @@ int TMovieRasters::DropUnusedBefore(quint64 frame, const QSet<QByteArray>& onSta
 void TMovieRasters::DropWhere(const QSet<QByteArray>& onStage,
                               const std::function<bool(const TUse&)>& out) {
     for (auto it = FUsed.begin(); it != FUsed.end();) {
-        if (out(*it) && !onStage.contains(it.key())) {
-            FCache.remove(it.key());
+        if (out(it->second) && !onStage.contains(it->first)) {
+            FCache.remove(it->first);
             it = FUsed.erase(it);
+            ++FGeneration;
         } else {
             ++it;
         }
@@ -373,6 +394,7 @@ const QImage* TMovieRasters::Make(const TMovieRasterJob& job) {
     if (image->isNull()) return nullptr;
     ++FMade;
     const int cost = int(std::max<qsizetype>(1, image->sizeInBytes() / 1024));
-    FCache.insert(job.Key, image.release(), cost);
+    FCache.insert(job.Key, image.release(), cost); // may put out others over the budget
+    ++FGeneration;
     return Hit(job.Key);
 }

@@ -14,6 +14,7 @@
 #include <QTransform>
 #include <functional>
 #include <optional>
+#include <unordered_map>
 
 class TMovieArt;
 class TMovieSymbol;
@@ -53,9 +54,21 @@ public:
     static QTransform LadderTransform(const TMovieSymbol& symbol, const QTransform& device,
                                       const TMovieColor& color);
 
-    // The image for ExactRect, drawn there unscaled.
+    // What finds a cached exact raster again without a lookup, for a piece drawn from it
+    // on an earlier frame. It holds while the cache has dropped nothing since.
+    struct TUse;
+    struct THandle {
+        const QImage* Image = nullptr;
+        TUse* Use = nullptr;
+        quint64 Generation = 0;
+    };
+    // The image for ExactRect, drawn there unscaled; `handle`, when given, is set to find it.
     const QImage* Exact(const TMovieSymbol& symbol, const QString& text, const QTransform& device,
-                        const TMovieColor& color);
+                        const TMovieColor& color, THandle* handle = nullptr);
+    // The image a handle found, counted as a use as Exact counts it; nullptr when the handle
+    // no longer holds. (A use found so does not refresh the image's place in the budget's
+    // order: at rest the budget is far off.)
+    const QImage* Again(const THandle& handle);
     // The image to draw through LadderTransform.
     const QImage* Ladder(const TMovieSymbol& symbol, const QString& text, const QTransform& device,
                          const TMovieColor& color);
@@ -111,6 +124,12 @@ public:
     // then it is the same wherever the piece lies.
     static bool FitsWhole(const TMovieSymbol& symbol, const QTransform& device);
 
+    struct TUse {
+        quint64 Frame = 0; // of the last use, or of one the rehearsal foresees
+        bool Large = false;
+        std::optional<QRect> Ink; // found when first asked for
+    };
+
 private:
     static QRect WholeRect(const TMovieSymbol& symbol, const QTransform& device);
     QByteArray ExactKey(const TMovieSymbol& symbol, const QString& text, const QTransform& device,
@@ -123,19 +142,22 @@ private:
                              const QTransform& device, const TMovieColor& color) const;
     TMovieRasterJob LadderJob(const TMovieSymbol& symbol, const QString& text, double scale) const;
     const QImage* Make(const TMovieRasterJob& job);
-    const QImage* Hit(const QByteArray& key);
+    const QImage* Hit(const QByteArray& key, THandle* handle = nullptr);
     bool WantedLater(const QByteArray& key, quint64 frame);
-    void MarkUsed(const QByteArray& key, const QImage& image, quint64 frame);
+    TUse& MarkUsed(const QByteArray& key, const QImage& image, quint64 frame);
+    // Anything taken out of the cache or its uses ends every handle.
+    void Forget(const QByteArray& key);
 
     const TMovieArt* FArt = nullptr;
     QRect FView;
     QCache<QByteArray, QImage> FCache;
-    struct TUse {
-        quint64 Frame = 0; // of the last use, or of one the rehearsal foresees
-        bool Large = false;
-        std::optional<QRect> Ink; // found when first asked for
+    struct TKeyHash {
+        size_t operator()(const QByteArray& key) const { return qHash(key); }
     };
-    QHash<QByteArray, TUse> FUsed; // of each cached raster
+    // Of each cached raster. A map whose entries stay where they are while others come and
+    // go, so that a handle may point at one.
+    std::unordered_map<QByteArray, TUse, TKeyHash> FUsed;
+    quint64 FGeneration = 1;
     // Drops the rasters whose use `out` finds over, except those on the stage.
     void DropWhere(const QSet<QByteArray>& onStage, const std::function<bool(const TUse&)>& out);
     QSet<QByteArray> FReleased;

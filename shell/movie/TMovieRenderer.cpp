@@ -4,6 +4,7 @@
 #include "TMovieDocument.h"
 #include "TMovieInstance.h"
 #include "TMoviePlayer.h"
+#include "TRectUnion.h"
 
 #include <QHash>
 #include <QPaintEngine>
@@ -90,6 +91,16 @@ void TMovieRenderer::Collect(const TMovieInstance& inst, const QTransform& paren
 }
 
 void TMovieRenderer::Place(TItem& item, const TItem* before) {
+    if (before && before->StandsAs(item)) { // most pieces, at rest
+        item.Moving = false;
+        item.At = before->At;
+        item.Shift = before->Shift;
+        item.Whole = before->Whole;
+        item.Ink = before->Ink;
+        item.Rect = before->Rect;
+        item.Raster = before->Raster;
+        return;
+    }
     const QTransform& d = item.Device;
     const bool turned =
         before ? !TItem::SameTurn(before->Device, d) : item.Inst && WillTurn(*item.Inst);
@@ -126,6 +137,7 @@ void TMovieRenderer::Place(TItem& item, const TItem* before) {
         else if (FAtRest && FRasters.ExactInk(*item.Symbol, item.Text, d, item.Color, ink))
             item.Ink = ink;
         item.Rect = item.Ink ? item.Ink->translated(item.At) : exact;
+        if (before && item.SameSource(*before)) item.Raster = before->Raster;
     }
     item.Rect &= QRect(QPoint(0, 0), FSize);
 }
@@ -176,8 +188,10 @@ QRegion TMovieRenderer::Compare(const std::vector<TItem>& now, const std::vector
 }
 
 // Few rectangles, each painted a little larger, cost less than many exact ones: every
-// rectangle of a repaint has its price in Qt and in the blits. Two merge when their
-// union adds at most MergeSlack pixels to the two; overlapping ones always do.
+// rectangle of a repaint has its price in Qt and in the blits. Two merge when the
+// rectangle around both adds at most MergeSlack pixels to what the two cover (two that
+// overlap much cover little more together, and the region keeps the parts of two that
+// do not).
 QRegion TMovieRenderer::Simplify(std::vector<QRect> rects) {
     auto area = [](const QRect& r) { return qint64(r.width()) * r.height(); };
     std::erase_if(rects, [](const QRect& r) { return r.isEmpty(); });
@@ -186,9 +200,8 @@ QRegion TMovieRenderer::Simplify(std::vector<QRect> rects) {
         for (size_t i = 0; i < rects.size(); ++i)
             for (size_t j = i + 1; j < rects.size(); ++j) {
                 const QRect u = rects[i] | rects[j];
-                if (!rects[i].intersects(rects[j]) &&
-                    area(u) > area(rects[i]) + area(rects[j]) + MergeSlack)
-                    continue;
+                const qint64 covered = area(rects[i]) + area(rects[j]) - area(rects[i] & rects[j]);
+                if (area(u) > covered + MergeSlack) continue;
                 rects[i] = u;
                 rects[j] = rects.back();
                 rects.pop_back();
@@ -196,10 +209,7 @@ QRegion TMovieRenderer::Simplify(std::vector<QRect> rects) {
                 --j;
             }
     }
-    QRegion region;
-    for (const QRect& r : rects)
-        region += r;
-    return region;
+    return TRectUnion::Of(rects);
 }
 
 // Leading items that are the same as on the last frame.
@@ -228,7 +238,7 @@ QRegion TMovieRenderer::Update(const TMovieInstance* root) {
     }
     const QRegion dirty = FAll ? QRegion(QRect(QPoint(0, 0), FSize)) : Compare(now, was);
     const int prefix = FAll ? 0 : StillPrefix(now);
-    if (FBaseCount > prefix || FAll) FBaseCount = 0, FBase = QImage();
+    if (FBaseCount > prefix || FAll) FBaseCount = 0, FBase.clear();
     // Two frames alike before the bottom is composed: an intro changes it every frame.
     if (FBaseCount == 0)
         FBaseWanted = std::min(prefix, FLastPrefix);
@@ -242,15 +252,22 @@ QRegion TMovieRenderer::Update(const TMovieInstance* root) {
 
 void TMovieRenderer::BuildBase() {
     if (FBaseWanted == FBaseCount || FSize.isEmpty()) return;
-    FBase = QImage(FSize, QImage::Format_RGB32);
-    FBase.fill(FBackground);
-    // Through a view, so that the base keeps no paint engine of its own.
-    QImage view(FBase.bits(), FBase.width(), FBase.height(), FBase.bytesPerLine(), FBase.format());
-    QPainter p(&view);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    FBase.clear();
     const std::vector<QRect> all{QRect(QPoint(0, 0), FSize)};
-    for (const TDraw& d : Resolve(0, FBaseWanted, all))
-        DrawResolved(p, d, all.front());
+    const std::vector<TDraw> draws = Resolve(0, FBaseWanted, all);
+    for (int x = 0; x < FSize.width(); x += BaseColumn) {
+        const QRect column(x, 0, std::min(BaseColumn, FSize.width() - x), FSize.height());
+        QImage& image = FBase.emplace_back(column.size(), QImage::Format_RGB32);
+        image.fill(FBackground);
+        // Through a view, so that the base keeps no paint engine of its own.
+        QImage view(image.bits(), image.width(), image.height(), image.bytesPerLine(),
+                    image.format());
+        QPainter p(&view);
+        p.translate(-x, 0);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (const TDraw& d : draws)
+            DrawResolved(p, d, column);
+    }
     FBaseCount = FBaseWanted;
     FBaseReleased = false;
     FBaseFrame = FFrame;
@@ -275,13 +292,15 @@ std::vector<TMovieRenderer::TDraw> TMovieRenderer::Resolve(size_t from, size_t t
                                                            const std::vector<QRect>& rects) {
     std::vector<TDraw> out;
     for (size_t i = from; i < std::min(to, FItems.size()); ++i) {
-        const TItem& item = FItems[i];
+        TItem& item = FItems[i];
         if (!std::any_of(rects.begin(), rects.end(),
                          [&](const QRect& r) { return item.Rect.intersects(r); }))
             continue;
-        const QImage* image =
-            item.Moving ? FRasters.Ladder(*item.Symbol, item.Text, item.Device, item.Color)
-                        : FRasters.Exact(*item.Symbol, item.Text, item.Device, item.Color);
+        const QImage* image = nullptr;
+        if (item.Moving)
+            image = FRasters.Ladder(*item.Symbol, item.Text, item.Device, item.Color);
+        else if (!(image = FRasters.Again(item.Raster)))
+            image = FRasters.Exact(*item.Symbol, item.Text, item.Device, item.Color, &item.Raster);
         if (!image) continue;
         TDraw d{&item, *image, {}};
         if (item.Moving)
@@ -308,13 +327,28 @@ void TMovieRenderer::DrawResolved(QPainter& painter, const TDraw& d, const QRect
     painter.setClipping(false);
 }
 
+// The base is kept in columns: the rows of a repaint lie close together in memory there,
+// where in an image of the whole width each row lies a page from the next. At rest nothing
+// of the last frame's rows is cached any more when the next frame comes, and rows a page
+// apart are the slowest to read (at rest the copies take a fifth less time in columns).
+void TMovieRenderer::PaintBase(QPainter& painter, const QRect& r) const {
+    const int first = std::max(0, r.left() / BaseColumn);
+    const int last = std::min(int(FBase.size()) - 1, r.right() / BaseColumn);
+    for (int k = first; k <= last; ++k) {
+        const QImage& column = FBase[k];
+        const QRect part = r & QRect(QPoint(k * BaseColumn, 0), column.size());
+        if (!part.isEmpty())
+            painter.drawImage(part.topLeft(), column, part.translated(-k * BaseColumn, 0));
+    }
+}
+
 // Rectangle by rectangle: a plain rectangle is the fast path of every blit.
 void TMovieRenderer::PaintRect(QPainter& painter, const QRect& r,
                                const std::vector<TDraw>& draws) const {
     painter.setClipping(false);
     painter.setOpacity(1);
     if (FBaseCount > 0)
-        painter.drawImage(r.topLeft(), FBase, r);
+        PaintBase(painter, r);
     else
         painter.fillRect(r, FBackground);
     for (const TDraw& d : draws)
@@ -523,14 +557,19 @@ void TMovieRenderer::Advance(quint64 steps) {
 // Rasters dropped leave holes in the heap, and so does the workers' painting. Handing them
 // back holds up other allocations for some milliseconds, so it is done only at rest: once
 // when the stage comes to rest (an intro leaves the most), then after much was dropped, and
-// now and then.
+// now and then while rasters come and go. A stage whose loops only come round again leaves
+// no holes, and handing back would walk the whole heap for nothing.
 void TMovieRenderer::GiveBack(bool arrived) {
     if (!FAtRest) return;
     if (FFrame < FLastGiveBack) FLastGiveBack = FFrame; // the movie started again
-    if (!arrived && FFreedKiB < GiveBackKiB && FFrame < FLastGiveBack + GiveBackFrames) return;
+    const bool changed = FFreedKiB > 0 || FRasters.Made() != FMadeAtGiveBack;
+    if (!arrived && FFreedKiB < GiveBackKiB &&
+        (!changed || FFrame < FLastGiveBack + GiveBackFrames))
+        return;
     THeap::GiveBack();
     FFreedKiB = 0;
     FLastGiveBack = FFrame;
+    FMadeAtGiveBack = FRasters.Made();
 }
 
 QSet<QByteArray> TMovieRenderer::KeysOnStage() const {

@@ -27,7 +27,7 @@ class QThreadPool;
 // list of the artwork pieces on the stage, compared with the last one so that only
 // the rectangles that changed are painted again, each piece a cached raster. The
 // pieces at the bottom that have stood still for two frames are composed once into
-// a base image, so a repaint above them is one copy plus what lies on top.
+// a base, so a repaint above them is one copy plus what lies on top.
 class TMovieRenderer {
 public:
     void SetDocument(const TMovieDocument* document);
@@ -68,15 +68,28 @@ private:
         bool Moving = false; // its size or turn is new: drawn resampled from the ladder
         const TMovieInstance* Inst = nullptr; // while the display list is made only
         QRect Rect;                           // where it paints, within the widget
-        QPoint At;                // top left of an exact raster (may lie outside the widget)
-        QPoint Shift;             // the whole pixels an exact raster is moved by (a part of a
-                                  // piece larger than the widget may lie at the same At)
-        std::optional<QRect> Ink; // of an exact raster, from At: the part not transparent
-        bool Whole = false;       // drawn exactly, from a raster of the whole piece
+        QPoint At;                     // top left of an exact raster (may lie outside the widget)
+        QPoint Shift;                  // the whole pixels an exact raster is moved by (a part of a
+                                       // piece larger than the widget may lie at the same At)
+        std::optional<QRect> Ink;      // of an exact raster, from At: the part not transparent
+        bool Whole = false;            // drawn exactly, from a raster of the whole piece
+        TMovieRasters::THandle Raster; // of the exact raster, once it was drawn from it
         // Drawn exactly from the same raster (perhaps at another place or opacity).
         bool SameRaster(const TItem& o) const {
             return Whole && o.Whole && Symbol == o.Symbol && Color == o.Color && Text == o.Text &&
                    At - Shift == o.At - o.Shift && SameTurn(Device, o.Device);
+        }
+        // Drawn from the same cached exact raster: a whole one serves a piece anywhere, a
+        // part of one only at the same whole pixels.
+        bool SameSource(const TItem& o) const {
+            return !Moving && !o.Moving && Symbol == o.Symbol && Color == o.Color &&
+                   Text == o.Text && Whole == o.Whole && SameTurn(Device, o.Device) &&
+                   (Whole || Shift == o.Shift);
+        }
+        // Everything its placement is reckoned from is as it was.
+        bool StandsAs(const TItem& o) const {
+            return !Moving && Symbol == o.Symbol && Device == o.Device && Alpha == o.Alpha &&
+                   Color == o.Color && Text == o.Text;
         }
         // The same size, turn and flip (wherever the two lie).
         static bool SameTurn(const QTransform& a, const QTransform& b) {
@@ -129,6 +142,7 @@ private:
     static constexpr int MaxStrips = 8;
     static constexpr int BandRows = 64;
     void BuildBase();
+    void PaintBase(QPainter& painter, const QRect& rect) const;
     void ReleaseBase();
     static constexpr quint64 ReleaseBaseFrames = 4;
     void RehearseTo(int frame);
@@ -149,7 +163,8 @@ private:
     // pieces of one symbol turning together show the same turn on one frame, and that is
     // not yet a loop.
     QHash<QByteArray, quint64> FSeen;
-    QImage FBase;
+    std::vector<QImage> FBase; // in columns of BaseColumn pixels from the left
+    static constexpr int BaseColumn = 256;
     int FBaseCount = 0;  // items composed into FBase
     int FBaseWanted = 0; // items to compose at the next paint
     int FLastPrefix = 0;
@@ -160,6 +175,7 @@ private:
     bool FWasAtRest = false;
     int FFreedKiB = 0; // dropped since the heap was last given back
     quint64 FLastGiveBack = 0;
+    int FMadeAtGiveBack = 0; // the rasters made then
     // The rehearsal: a silent player of the same movie, its frame, and the frames it asks
     // rasters for.
     std::unique_ptr<TMoviePlayer> FRehearsal;

@@ -774,6 +774,36 @@ private slots:
         QCOMPARE(w.RastersMade(), made);
     }
 
+    // A piece that fades on the stage for longer than a raster out of use is kept, then
+    // leaves it for a moment, finds its raster still there when it comes back: every frame
+    // it was drawn counts as a use, though a piece drawn from the same raster as on the
+    // frame before finds it without asking the cache.
+    void pieceBackAfterALongFadeKeepsItsRaster() {
+        const int shown = int(2 * TMovieRasters::KeepFrames);
+        const QString movie = Written(
+            "staying.json",
+            J(qPrintable(QString("{'stage':[1024,768],'art':'player.svg','symbols':{'dot':{'art':"
+                                 "'dot'},'stay':{'clip':{'frames':%1,'layers':[{'symbol':'dot',"
+                                 "'to':%2,'keys':[{'f':1,'x':100,'y':100},{'f':%2,'x':100,'y':100,'"
+                                 "alpha':0.2}]}]}}},"
+                                 "'timeline':{"
+                                 "'frames':1,'actions':{'1':[['stop']]},'layers':[{'symbol':"
+                                 "'stay'}]}}")
+                             .arg(shown + 24) // two sweeps at rest off the stage
+                             .arg(shown))));
+        QVERIFY(!movie.isEmpty());
+        const auto control = Shown(movie);
+        QVERIFY(control);
+        TShockwaveFlash& w = *control;
+        qApp->processEvents();
+        const int made = w.RastersMade();
+        for (int f = 0; f < shown + 40; ++f) {
+            w.StepFrames(1);
+            qApp->processEvents();
+        }
+        QCOMPARE(w.RastersMade(), made);
+    }
+
     // Frames where nothing changes are slept through, yet what follows them keeps its time.
     // A large piece that comes to rest is drawn exactly from then on: the rung it grew
     // from goes before the exact raster comes, so the two are never kept together.
