@@ -14,6 +14,7 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <climits>
+#include <functional>
 
 namespace {
 
@@ -255,22 +256,41 @@ void TMovieRenderer::BuildBase() {
     FBase.clear();
     const std::vector<QRect> all{QRect(QPoint(0, 0), FSize)};
     const std::vector<TDraw> draws = Resolve(0, FBaseWanted, all);
-    for (int x = 0; x < FSize.width(); x += BaseColumn) {
-        const QRect column(x, 0, std::min(BaseColumn, FSize.width() - x), FSize.height());
-        QImage& image = FBase.emplace_back(column.size(), QImage::Format_RGB32);
-        image.fill(FBackground);
-        // Through a view, so that the base keeps no paint engine of its own.
-        QImage view(image.bits(), image.width(), image.height(), image.bytesPerLine(),
-                    image.format());
-        QPainter p(&view);
-        p.translate(-x, 0);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        for (const TDraw& d : draws)
-            DrawResolved(p, d, column);
+    // The columns are painted at once, each by a painter of its own.
+    std::vector<std::function<void()>> tasks;
+    FBaseColumn = FAtRest ? RestBaseColumn : FSize.width();
+    FBase.reserve((FSize.width() + FBaseColumn - 1) / FBaseColumn); // the tasks point into it
+    for (int x = 0; x < FSize.width(); x += FBaseColumn) {
+        const QRect column(x, 0, std::min(FBaseColumn, FSize.width() - x), FSize.height());
+        QImage* image = &FBase.emplace_back(column.size(), QImage::Format_RGB32);
+        tasks.emplace_back([this, image, column, &draws] {
+            image->fill(FBackground);
+            // Through a view, so that the base keeps no paint engine of its own.
+            QImage view(image->bits(), image->width(), image->height(), image->bytesPerLine(),
+                        image->format());
+            QPainter p(&view);
+            p.translate(-column.left(), 0);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            for (const TDraw& d : draws)
+                DrawResolved(p, d, column);
+        });
     }
+    Spread(tasks);
     FBaseCount = FBaseWanted;
     FBaseReleased = false;
     FBaseFrame = FFrame;
+}
+
+// A base made during an intro is cut into columns once the stage is at rest (the pictures in
+// it may be gone already).
+void TMovieRenderer::SplitBase() {
+    if (!FAtRest || FBaseCount == 0 || FBase.size() != 1 || FSize.width() <= RestBaseColumn) return;
+    const QImage whole = FBase.front();
+    FBase.clear();
+    for (int x = 0; x < whole.width(); x += RestBaseColumn)
+        FBase.push_back(
+            whole.copy(x, 0, std::min(RestBaseColumn, whole.width() - x), whole.height()));
+    FBaseColumn = RestBaseColumn;
 }
 
 // Once the base has stood for a while, the large pictures in it live on there only (a new
@@ -327,18 +347,20 @@ void TMovieRenderer::DrawResolved(QPainter& painter, const TDraw& d, const QRect
     painter.setClipping(false);
 }
 
-// The base is kept in columns: the rows of a repaint lie close together in memory there,
-// where in an image of the whole width each row lies a page from the next. At rest nothing
-// of the last frame's rows is cached any more when the next frame comes, and rows a page
-// apart are the slowest to read (at rest the copies take a fifth less time in columns).
+// At rest the base is kept in columns: the rows of a repaint lie close together in memory
+// there, where in an image of the whole width each row lies a page from the next. At rest
+// nothing of the last frame's rows is cached any more when the next frame comes, and rows a
+// page apart are the slowest to read (the copies take a fifth less time in columns). During
+// an intro the base changes every few frames, and one image of the whole width is made
+// faster (one painter, whose large blits Qt spreads over threads).
 void TMovieRenderer::PaintBase(QPainter& painter, const QRect& r) const {
-    const int first = std::max(0, r.left() / BaseColumn);
-    const int last = std::min(int(FBase.size()) - 1, r.right() / BaseColumn);
+    const int first = std::max(0, r.left() / FBaseColumn);
+    const int last = std::min(int(FBase.size()) - 1, r.right() / FBaseColumn);
     for (int k = first; k <= last; ++k) {
         const QImage& column = FBase[k];
-        const QRect part = r & QRect(QPoint(k * BaseColumn, 0), column.size());
+        const QRect part = r & QRect(QPoint(k * FBaseColumn, 0), column.size());
         if (!part.isEmpty())
-            painter.drawImage(part.topLeft(), column, part.translated(-k * BaseColumn, 0));
+            painter.drawImage(part.topLeft(), column, part.translated(-k * FBaseColumn, 0));
     }
 }
 
@@ -359,6 +381,7 @@ void TMovieRenderer::PaintRect(QPainter& painter, const QRect& r,
 // rectangles; painted straight into the pixels, each rectangle is one plain blit.
 void TMovieRenderer::Paint(QPainter& painter, const QRegion& region) {
     BuildBase();
+    SplitBase();
     TPixels pixels;
     const bool straight = Pixels(painter, region, pixels);
     const QRegion& part = straight ? pixels.Region : region;
@@ -475,24 +498,26 @@ bool TMovieRenderer::PaintInStrips(const TPixels& pixels, const std::vector<TDra
              Columns(pixels.Region & QRect(bounds.left(), top, bounds.width(), bottom - top)))
             PaintRect(p, r, draws);
     };
-    // Strip 0 is painted here, the others by the pool meanwhile.
-    QSemaphore done;
-    int started = 0;
-    for (int k = strips - 1; k >= 0; --k) {
+    std::vector<std::function<void()>> tasks;
+    for (int k = 0; k < strips; ++k) {
         const int top = FSize.height() * k / strips, bottom = FSize.height() * (k + 1) / strips;
-        if (bottom <= bounds.top() || top > bounds.bottom()) continue;
-        if (k == 0) {
-            paintStrip(top, bottom);
-            continue;
-        }
-        ++started;
-        StripPool().start([&paintStrip, &done, top, bottom] {
-            paintStrip(top, bottom);
+        if (bottom > bounds.top() && top <= bounds.bottom())
+            tasks.emplace_back([&paintStrip, top, bottom] { paintStrip(top, bottom); });
+    }
+    Spread(tasks);
+    return true;
+}
+
+// The first task is run here, the others by the pool meanwhile.
+void TMovieRenderer::Spread(const std::vector<std::function<void()>>& tasks) {
+    QSemaphore done;
+    for (size_t k = 1; k < tasks.size(); ++k)
+        StripPool().start([&tasks, &done, k] {
+            tasks[k]();
             done.release();
         });
-    }
-    done.acquire(started);
-    return true;
+    if (!tasks.empty()) tasks.front()();
+    done.acquire(int(std::max<size_t>(tasks.size(), 1) - 1));
 }
 
 void TMovieRenderer::Prefetch(int from, int frames) {

@@ -12,6 +12,7 @@
 #include <QSize>
 #include <QString>
 #include <QTransform>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -139,9 +140,11 @@ private:
     bool PaintInStrips(const TPixels& pixels, const std::vector<TDraw>& draws);
     static std::vector<QRect> Columns(const QRegion& region);
     static QThreadPool& StripPool();
+    static void Spread(const std::vector<std::function<void()>>& tasks);
     static constexpr int MaxStrips = 8;
     static constexpr int BandRows = 64;
     void BuildBase();
+    void SplitBase();
     void PaintBase(QPainter& painter, const QRect& rect) const;
     void ReleaseBase();
     static constexpr quint64 ReleaseBaseFrames = 4;
@@ -163,8 +166,9 @@ private:
     // pieces of one symbol turning together show the same turn on one frame, and that is
     // not yet a loop.
     QHash<QByteArray, quint64> FSeen;
-    std::vector<QImage> FBase; // in columns of BaseColumn pixels from the left
-    static constexpr int BaseColumn = 256;
+    std::vector<QImage> FBase; // in columns of FBaseColumn pixels from the left
+    int FBaseColumn = 0;
+    static constexpr int RestBaseColumn = 256;
     int FBaseCount = 0;  // items composed into FBase
     int FBaseWanted = 0; // items to compose at the next paint
     int FLastPrefix = 0;

@@ -680,6 +680,55 @@ private slots:
         }
     }
 
+    // The base under a piece sliding at rest is kept in columns, cut from the base the intro
+    // made: what the slide uncovers is the picture beneath, also where it crosses from one
+    // column into the next.
+    void baseInColumnsShowsThePictureBeneath() {
+        QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' width='1024' height='768'>"
+                         "<g id='stripes'>";
+        for (int x = 0; x < 1024; x += 40)
+            svg += QString("<rect x='%1' y='0' width='40' height='768' fill='%2'/>")
+                       .arg(x)
+                       .arg(x % 80 ? "#0000FF" : "#FF0000")
+                       .toLatin1();
+        svg +=
+            "</g><g id='dot'><rect x='0' y='0' width='20' height='20' fill='#00FF00'/></g></svg>";
+        QVERIFY(!Written("columns.svg", svg).isEmpty());
+        const QString movie = Written(
+            "columns.json",
+            J("{'stage':[1024,768],'art':'columns.svg','symbols':{'bg':{'art':'stripes'},"
+              "'dot':{'art':'dot'},'slide':{'clip':{'frames':40,'layers':[{'symbol':'dot','keys':"
+              "[{'f':1,'x':200,'y':400},{'f':40,'x':320,'y':400}]}]}}},'timeline':{'frames':6,"
+              "'actions':{'6':[['stop']]},'layers':[{'symbol':'bg'},{'symbol':'slide'}]}}"));
+        QVERIFY(!movie.isEmpty());
+        const auto stage = Staged(movie);
+        QVERIFY(stage);
+        TMoviePlayer& player = stage->Player;
+        TMovieRenderer& renderer = stage->Renderer;
+        QImage image(1024, 768, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        player.Play();
+        for (int f = 1; f <= 45; ++f) {
+            const QRegion dirty = renderer.Update(player.Root());
+            {
+                QPainter p(&image);
+                renderer.Paint(p, dirty);
+            }
+            for (int y : {395, 410, 425}) {
+                for (int x = 0; x < 1024; ++x) {
+                    const QRgb c = image.pixel(x, y);
+                    const QRgb stripe = (x / 40) % 2 ? qRgb(0, 0, 255) : qRgb(255, 0, 0);
+                    QVERIFY2(
+                        c == stripe || c == qRgb(0, 255, 0),
+                        qPrintable(
+                            QString("frame %1, at %2, %3: %4").arg(f).arg(x).arg(y).arg(c, 0, 16)));
+                }
+            }
+            player.Step();
+        }
+        QVERIFY(renderer.BaseItems() > 0);
+    }
+
     // At rest a piece repaints where its raster shows something: the corners of a turned
     // disc's bounds are transparent and stay out of the repaints as it slides in its clip.
     void repaintsKeepToWhatARasterShows() {
