@@ -7,6 +7,11 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#ifdef __linux__
+#include <cstdint>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 void THeap::Tune() {
 #ifdef __GLIBC__
@@ -22,5 +27,16 @@ void THeap::GiveBack() {
         malloc_trim(0);
         busy = false;
     });
+#endif
+}
+
+void THeap::Discard(const void* from, size_t bytes) {
+#ifdef __linux__
+    static const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t start = (uintptr_t(from) + page - 1) / page * page;
+    const uintptr_t end = (uintptr_t(from) + bytes) / page * page;
+    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+#else
+    (void)from, (void)bytes;
 #endif
 }

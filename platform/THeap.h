@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 // The allocator's dealings with the system. The pictures of a panel come and go by the
 // megabyte, most of them drawn on worker threads into heaps of their own.
 class THeap {
@@ -12,5 +14,10 @@ public:
     // ones still in use leave holes that are otherwise kept. Done on a pool thread, as it
     // may take milliseconds; a call while one runs does nothing.
     static void GiveBack();
+    // The whole pages within `bytes` bytes from `from`, inside a block still allocated,
+    // handed back at once: they read as zeros afterwards. For a large block that is being
+    // copied away and will be freed, so that the copy and the block never weigh in together.
+    // Bytes in the pages at either end, shared with what lies around, are kept.
+    static void Discard(const void* from, size_t bytes);
     static constexpr int MapThreshold = 1024 * 1024;
 };

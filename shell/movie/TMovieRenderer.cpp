@@ -14,6 +14,7 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -282,14 +283,24 @@ void TMovieRenderer::BuildBase() {
 }
 
 // A base made during an intro is cut into columns once the stage is at rest (the pictures in
-// it may be gone already).
+// it may be gone already). Band by band, the rows of the whole image are handed back as soon
+// as they are copied: the columns and the whole image never weigh in together.
 void TMovieRenderer::SplitBase() {
     if (!FAtRest || FBaseCount == 0 || FBase.size() != 1 || FSize.width() <= RestBaseColumn) return;
-    const QImage whole = FBase.front();
+    QImage whole = std::move(FBase.front());
     FBase.clear();
     for (int x = 0; x < whole.width(); x += RestBaseColumn)
-        FBase.push_back(
-            whole.copy(x, 0, std::min(RestBaseColumn, whole.width() - x), whole.height()));
+        FBase.emplace_back(std::min(RestBaseColumn, whole.width() - x), whole.height(),
+                           QImage::Format_RGB32);
+    const qsizetype line = whole.bytesPerLine();
+    for (int top = 0; top < whole.height(); top += BandRows) {
+        const int rows = std::min(BandRows, whole.height() - top);
+        for (int y = top; y < top + rows; ++y)
+            for (size_t k = 0; k < FBase.size(); ++k)
+                std::memcpy(FBase[k].scanLine(y), whole.constScanLine(y) + k * RestBaseColumn * 4,
+                            size_t(FBase[k].width()) * 4);
+        THeap::Discard(whole.constScanLine(top), size_t(rows) * size_t(line));
+    }
     FBaseColumn = RestBaseColumn;
 }
 

@@ -16,6 +16,10 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <cstdlib>
+#include <cstring>
+#ifdef __linux__
+#include <unistd.h>
+#endif
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -63,6 +67,8 @@ private slots:
     void exeFolderEndsWithSeparator();
     void messageBeepPlaysTheProgramsOwnSound();
     void largeBlocksKeepMappingsOfTheirOwn();
+    void discardKeepsWhatLiesAround_data();
+    void discardKeepsWhatLiesAround();
 
 private:
     TErrorRecorder Errors;
@@ -307,6 +313,45 @@ void TstPlatform::largeBlocksKeepMappingsOfTheirOwn() {
     std::free(next);
     QVERIFY2(after >= before + (2 << 20), "a 2 MB block was placed in the heap");
     THeap::GiveBack();
+#endif
+}
+
+// Only whole pages inside the range are handed back: the bytes shared with what lies
+// before and after it (another block, the allocator's own records) keep their values.
+void TstPlatform::discardKeepsWhatLiesAround_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<int>("firstPage"); // pages that read as zeros afterwards
+    QTest::addColumn<int>("endPage");
+    QTest::newRow("from a page's middle over four pages") << 100 << 4 * 4096 << 1 << 4;
+    QTest::newRow("whole pages") << 4096 << 2 * 4096 << 1 << 3;
+    QTest::newRow("less than a page") << 10 << 4000 << 0 << 0;
+    QTest::newRow("nothing") << 8192 << 0 << 0 << 0;
+}
+
+void TstPlatform::discardKeepsWhatLiesAround() {
+#ifndef __linux__
+    QSKIP("pages are handed back on Linux only");
+#else
+    QFETCH(int, from);
+    QFETCH(int, bytes);
+    QFETCH(int, firstPage);
+    QFETCH(int, endPage);
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    if (page != 4096) QSKIP("the table is for pages of 4 KiB");
+    const size_t size = 6 * page;
+    auto* block = static_cast<unsigned char*>(std::aligned_alloc(page, size));
+    QVERIFY(block);
+    std::memset(block, 0xAB, size);
+    THeap::Discard(block + from, size_t(bytes));
+    for (size_t i = 0; i < size; ++i) {
+        const bool gone = i >= size_t(firstPage) * page && i < size_t(endPage) * page;
+        if (const int value = block[i]; value != (gone ? 0 : 0xAB)) {
+            std::free(block);
+            QFAIL(qPrintable(QString("byte %1 reads %2").arg(i).arg(value)));
+        }
+    }
+    std::free(block);
 #endif
 }
 
