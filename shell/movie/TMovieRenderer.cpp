@@ -282,24 +282,29 @@ void TMovieRenderer::BuildBase() {
     FBaseFrame = FFrame;
 }
 
-// A base made during an intro is cut into columns once the stage is at rest (the pictures in
-// it may be gone already). Band by band, the rows of the whole image are handed back as soon
-// as they are copied: the columns and the whole image never weigh in together.
+// A base made during an intro is cut into columns once the stage has been at rest for a
+// moment: the cut takes milliseconds, the frames at rest a fraction of one, and the intro's
+// last frame has enough to do (the pictures in the base may be gone by then). Band by band, the
+// rows of the whole image are handed back as soon as they are copied: the columns and the whole
+// image never weigh in together.
 void TMovieRenderer::SplitBase() {
-    if (!FAtRest || FBaseCount == 0 || FBase.size() != 1 || FSize.width() <= RestBaseColumn) return;
+    if (!FAtRest || FFrame < FRestSince + SplitBaseFrames || FBaseCount == 0 || FBase.size() != 1 ||
+        FSize.width() <= RestBaseColumn)
+        return;
     QImage whole = std::move(FBase.front());
     FBase.clear();
     for (int x = 0; x < whole.width(); x += RestBaseColumn)
         FBase.emplace_back(std::min(RestBaseColumn, whole.width() - x), whole.height(),
                            QImage::Format_RGB32);
     const qsizetype line = whole.bytesPerLine();
+    const bool own = whole.isDetached(); // else another image shows the same pixels
     for (int top = 0; top < whole.height(); top += BandRows) {
         const int rows = std::min(BandRows, whole.height() - top);
         for (int y = top; y < top + rows; ++y)
             for (size_t k = 0; k < FBase.size(); ++k)
                 std::memcpy(FBase[k].scanLine(y), whole.constScanLine(y) + k * RestBaseColumn * 4,
                             size_t(FBase[k].width()) * 4);
-        THeap::Discard(whole.constScanLine(top), size_t(rows) * size_t(line));
+        if (own) THeap::Discard(whole.constScanLine(top), size_t(rows) * size_t(line));
     }
     FBaseColumn = RestBaseColumn;
 }
@@ -585,6 +590,7 @@ void TMovieRenderer::Advance(quint64 steps) {
     // while what the loops at rest used lately stays.
     const bool arrived = FAtRest && !FWasAtRest;
     FWasAtRest = FAtRest;
+    if (arrived || FFrame < FRestSince) FRestSince = FFrame;
     if (arrived && quint64(frame) > ArrivalKeepFrames)
         FFreedKiB += FRasters.DropUnusedBefore(quint64(frame) - ArrivalKeepFrames, KeysOnStage());
     GiveBack(arrived);

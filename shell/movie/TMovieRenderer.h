@@ -145,6 +145,7 @@ private:
     static constexpr int BandRows = 64;
     void BuildBase();
     void SplitBase();
+    static constexpr quint64 SplitBaseFrames = 12;
     void PaintBase(QPainter& painter, const QRect& rect) const;
     void ReleaseBase();
     static constexpr quint64 ReleaseBaseFrames = 4;
@@ -177,7 +178,8 @@ private:
     bool FBaseReleased = false;
     bool FAtRest = false; // the root timeline stands still
     bool FWasAtRest = false;
-    int FFreedKiB = 0; // dropped since the heap was last given back
+    quint64 FRestSince = 0; // the frame the stage came to rest
+    int FFreedKiB = 0;      // dropped since the heap was last given back
     quint64 FLastGiveBack = 0;
     int FMadeAtGiveBack = 0; // the rasters made then
     // The rehearsal: a silent player of the same movie, its frame, and the frames it asks
