@@ -168,8 +168,7 @@ const QImage* TMovieRasters::Exact(const TMovieSymbol& s, const QString& text,
                                    const QTransform& device, const TMovieColor& color,
                                    THandle* handle) {
     if (const QImage* hit = Hit(ExactKey(s, text, device, color), handle)) return hit;
-    const TMovieRasterJob job = ExactJob(s, text, device, color);
-    return Make(job) ? Hit(job.Key, handle) : nullptr;
+    return Make(ExactJob(s, text, device, color), handle);
 }
 
 const QImage* TMovieRasters::Again(const THandle& handle) {
@@ -383,7 +382,7 @@ const QImage* TMovieRasters::Ladder(const TMovieSymbol& s, const QString& text,
 
 // A raster drawn ahead on a worker thread is taken (waiting if it is still being drawn);
 // anything else is drawn here and now.
-const QImage* TMovieRasters::Make(const TMovieRasterJob& job) {
+const QImage* TMovieRasters::Make(const TMovieRasterJob& job, THandle* handle) {
     const QSize& size = job.Size;
     if (size.isEmpty() || size.width() > MaxExactSide + 2 || size.height() > MaxExactSide + 2)
         return nullptr;
@@ -396,5 +395,5 @@ const QImage* TMovieRasters::Make(const TMovieRasterJob& job) {
     const int cost = int(std::max<qsizetype>(1, image->sizeInBytes() / 1024));
     FCache.insert(job.Key, image.release(), cost); // may put out others over the budget
     ++FGeneration;
-    return Hit(job.Key);
+    return Hit(job.Key, handle);
 }

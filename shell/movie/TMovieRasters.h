@@ -141,7 +141,7 @@ private:
     TMovieRasterJob ExactJob(const TMovieSymbol& symbol, const QString& text,
                              const QTransform& device, const TMovieColor& color) const;
     TMovieRasterJob LadderJob(const TMovieSymbol& symbol, const QString& text, double scale) const;
-    const QImage* Make(const TMovieRasterJob& job);
+    const QImage* Make(const TMovieRasterJob& job, THandle* handle = nullptr);
     const QImage* Hit(const QByteArray& key, THandle* handle = nullptr);
     bool WantedLater(const QByteArray& key, quint64 frame);
     TUse& MarkUsed(const QByteArray& key, const QImage& image, quint64 frame);

@@ -99,6 +99,20 @@ class TestPlayer : public QObject {
     }
     static QPoint At(TShockwaveFlash& w, double x, double y) { return w.WidgetPoint({x, y}); }
     // A movie file in the test folder; empty when it cannot be written.
+    // Artwork `width` wide and 768 high: `stripes`, red and blue stripes 40 pixels wide (red
+    // from x = 0), and whatever groups `more` adds.
+    static QByteArray Stripes(int width, const QByteArray& more = {}) {
+        QByteArray svg = QString("<svg xmlns='http://www.w3.org/2000/svg' width='%1' "
+                                 "height='768'><g id='stripes'>")
+                             .arg(width)
+                             .toLatin1();
+        for (int x = 0; x < width; x += 40)
+            svg += QString("<rect x='%1' y='0' width='40' height='768' fill='%2'/>")
+                       .arg(x)
+                       .arg(x % 80 ? "#0000FF" : "#FF0000")
+                       .toLatin1();
+        return svg + "</g>" + more + "</svg>";
+    }
     QString Written(const QString& name, const QByteArray& content) const {
         QFile f(Dir.filePath(name));
         if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size()) return {};
@@ -639,15 +653,7 @@ private slots:
     // part in the widget: crisp edges (a resampled rung would blur them), and each new
     // place painted although the part starts at the widget's edge every time.
     void pieceLargerThanTheWidgetDrawnExactly() {
-        QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' width='6000' height='768'>"
-                         "<g id='stripes'>";
-        for (int x = 0; x < 6000; x += 40)
-            svg += QString("<rect x='%1' y='0' width='40' height='768' fill='%2'/>")
-                       .arg(x)
-                       .arg(x % 80 ? "#0000FF" : "#FF0000")
-                       .toLatin1();
-        svg += "</g></svg>";
-        QVERIFY(!Written("stripes.svg", svg).isEmpty());
+        QVERIFY(!Written("stripes.svg", Stripes(6000)).isEmpty());
         const QString movie = Written(
             "wide.json", J("{'stage':[1024,768],'art':'stripes.svg','symbols':{'s':{'art':"
                            "'stripes'}},'timeline':{'frames':40,'layers':[{'symbol':'s','keys':"
@@ -684,16 +690,9 @@ private slots:
     // made: what the slide uncovers is the picture beneath, also where it crosses from one
     // column into the next.
     void baseInColumnsShowsThePictureBeneath() {
-        QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' width='1024' height='768'>"
-                         "<g id='stripes'>";
-        for (int x = 0; x < 1024; x += 40)
-            svg += QString("<rect x='%1' y='0' width='40' height='768' fill='%2'/>")
-                       .arg(x)
-                       .arg(x % 80 ? "#0000FF" : "#FF0000")
-                       .toLatin1();
-        svg +=
-            "</g><g id='dot'><rect x='0' y='0' width='20' height='20' fill='#00FF00'/></g></svg>";
-        QVERIFY(!Written("columns.svg", svg).isEmpty());
+        const QByteArray dot = "<g id='dot'><rect x='0' y='0' width='20' height='20' "
+                               "fill='#00FF00'/></g>";
+        QVERIFY(!Written("columns.svg", Stripes(1024, dot)).isEmpty());
         const QString movie = Written(
             "columns.json",
             J("{'stage':[1024,768],'art':'columns.svg','symbols':{'bg':{'art':'stripes'},"
