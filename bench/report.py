@@ -104,10 +104,27 @@ lines += ["", "## What the repaints alone cost",
           "",
           "| program | bare window with | its CPU | the program's CPU |",
           "|---|---|---|---|"]
+def runs(x):
+    return f"{x['cpu_percent']:.2f} % (runs: {', '.join(f'{v:.2f}' for v in x['runs'])})" if x else "not measured"
+
+
 for p, what in floors:
     f, r = load(f"floor_{p}.json"), load(f"rest_{p}.json")
-    fmt = lambda x: f"{x['cpu_percent']:.2f} % (runs: {', '.join(f'{v:.2f}' for v in x['runs'])})" if x else "not measured"
-    lines.append(f"| {p} | {what} | {fmt(f)} | {fmt(r)} |")
+    lines.append(f"| {p} | {what} | {runs(f)} | {runs(r)} |")
+peer = load("peer_gcompris_tangram.json")
+lines += ["", "## A peer, for scale", ""]
+if peer:
+    version = open(os.path.join(out, "peer_version.txt")).read().strip()
+    tangram = load("rest_tangram.json")
+    lines += [f"GCompris {version}'s tangram activity (Debian's `gcompris-qt`), measured like the programs in the",
+              "same run: full screen at 1920x1080 on Xvfb, its software renderer, sound off, 12 s to start.",
+              "",
+              "| program | what moves at rest | CPU at rest |",
+              "|---|---|---|",
+              f"| GCompris, tangram | nothing | {runs(peer)} |",
+              f"| tangram | 32 stars, 2 spirals, 5 pieces on paths, the music toggle's arcs | {runs(tangram)} |"]
+else:
+    lines.append("Not measured: GCompris is not installed here (`apt-get install gcompris-qt` adds it to the report).")
 COUNTERS = ("max_ms", "worst_run_ms", "mean_ms", "cpu_percent", "painted_px", "made", "cache_MiB")
 lines += ["", "## Every benchmark", "",
           "`max_ms` of an intro is its slowest frame, each frame timed by its best of 5 runs;",

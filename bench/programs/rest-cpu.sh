@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # CPU of a real program at rest: started on a private Xvfb server of the given
-# size, left 6 s for its intro, then its user+system time over the next 20 s;
+# size, left 6 s for its intro (REST_WAIT seconds if set), then its user+system time over the next 20 s;
 # also its peak resident memory over the whole run. Three runs: the median CPU
 # and the highest peak (a shared machine adds its own load now and then).
 # Usage: rest-cpu.sh WxH PROGRAM [ARGS...]
@@ -17,7 +17,7 @@ once() {
     for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
     DISPLAY=:$(head -n1 "$work/display") XDG_RUNTIME_DIR=$work SDL_AUDIODRIVER=dummy "$@" >/dev/null 2>&1 &
     app=$!
-    sleep 6
+    sleep "${REST_WAIT:-6}"
     local t0 t1 hz peak
     t0=$(awk '{print $14 + $15}' "/proc/$app/stat")
     sleep 20
