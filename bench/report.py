@@ -104,6 +104,8 @@ lines += ["", "## What the repaints alone cost",
           "",
           "| program | bare window with | its CPU | the program's CPU |",
           "|---|---|---|---|"]
+
+
 def runs(x):
     return f"{x['cpu_percent']:.2f} % (runs: {', '.join(f'{v:.2f}' for v in x['runs'])})" if x else "not measured"
 

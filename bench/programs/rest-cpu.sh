@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # CPU of a real program at rest: started on a private Xvfb server of the given
-# size, left 6 s for its intro (REST_WAIT seconds if set), then its user+system time over the next 20 s;
-# also its peak resident memory over the whole run. Three runs: the median CPU
-# and the highest peak (a shared machine adds its own load now and then).
+# size, left 6 s for its intro (REST_WAIT seconds if set), then its user+system
+# time over the next 20 s; also its peak resident memory over the whole run.
+# Three runs: the median CPU and the highest peak (a shared machine adds its own
+# load now and then).
 # Usage: rest-cpu.sh WxH PROGRAM [ARGS...]
 #   → prints {"cpu_percent": <percent of one core>, "peak_rss_mb": <MB>, "runs": [...]}
 set -eu
