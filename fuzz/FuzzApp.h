@@ -4,6 +4,8 @@
 #include "TQtApplication.h"
 #include "TSystem.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QString>
 #include <cstdlib>
 
@@ -31,5 +33,12 @@ struct TFuzzApp {
         TSystem::Hooks().SetCursorPos = [](int, int) {};
         TSystem::Hooks().MessageBeep = [](unsigned) {};
         TSystem::Hooks().ScreenSize = [] { return QSize(1024, 768); };
+    }
+    // No event loop runs between inputs, so what one input queued (repaints, deferred
+    // deletes, posted events) is handed out here, as the program's loop would, instead of
+    // piling up over millions of inputs.
+    static void Settle() {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
