@@ -1,6 +1,8 @@
 #pragma once
 
 #include "TMovieDocument.h"
+#include "TMovieLimits.h"
+#include "TMovieUsage.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,15 +13,17 @@
 // missing sound or artwork file only leaves that piece out.
 class TMovieLoader {
 public:
-    static constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
+    static constexpr qint64 MaxFileSize = TMovieLimits::FileBytes;
 
     std::unique_ptr<TMovieDocument> Load(const QString& path);
     std::unique_ptr<TMovieDocument> Parse(const QByteArray& json, const QString& path);
 
     QString Error;
+    // What the last document asked for, as far as it was read.
+    TMovieUsage Usage;
 
     // A file name of the document, resolved against the folder of the movie.
     static QString Resolve(const QString& moviePath, const QString& name);
-    // At most MaxFileSize bytes of a regular file or resource; false when unreadable.
-    static bool ReadFile(const QString& path, QByteArray& data);
+    // At most `limit` bytes of a regular file or resource; false when unreadable or larger.
+    static bool ReadFile(const QString& path, QByteArray& data, qint64 limit = MaxFileSize);
 };
