@@ -28,8 +28,7 @@ struct TFuzzApp {
         static char* argv[] = {name, nullptr};
         new TQtApplication(argc, argv);
         TApplication::Instance().SetErrorBox([](const QString&, const QString&) { ++Errors(); });
-        TSystem::Hooks().StartProgram = [](const QString&, const QStringList&) {};
-        TSystem::Hooks().OpenDocument = [](const QString&) {};
+        TSystem::Hooks().StartProgram = [](const QByteArray&, const QStringList&) { return true; };
         TSystem::Hooks().SetCursorPos = [](int, int) {};
         TSystem::Hooks().MessageBeep = [](unsigned) {};
         TSystem::Hooks().ScreenSize = [] { return QSize(1024, 768); };

@@ -43,7 +43,8 @@ void TMainForm::FormCreate() {
     const int w = GetSystemMetrics(SM_CXSCREEN);
     const int h = GetSystemMetrics(SM_CYSCREEN);
     SetBounds(this, 0, 0, w, h);
-    Swf2->SetMovie(ExeFolder() + "banner.swf");
+    if (const QString folder = ExeFolder(); !folder.isEmpty())
+        Swf2->SetMovie(folder + "banner.swf");
     Swf2->setGeometry(668, 30, 112, 56);
     Swf2->Play();
     LayOut(w, h);
@@ -69,6 +70,5 @@ void TMainForm::SwfFSCommand(const QString& command, const QString&) {
 }
 
 void TMainForm::ShowHelp() {
-    ShellExecuteA(this, "Open", ExeFolder() + "Dadude.exe", FInfo.HelpTopic, QString(),
-                  SW_SHOWMAXIMIZED);
+    StartOwnProgram(QStringLiteral("Dadude.exe"), FInfo.HelpTopic);
 }

@@ -62,8 +62,6 @@ private slots:
     void missingResourceRaises();
     void errorAtEventBoundaryIsShownAndLoopGoesOn();
     void scaleControlsNestedAndAligned();
-    void shellExecuteStartsExecutableWithOneArgument();
-    void shellExecuteOpensDocumentsAndIgnoresMissing();
     void exeFolderEndsWithSeparator();
     void messageBeepPlaysTheProgramsOwnSound();
     void largeBlocksKeepMappingsOfTheirOwn();
@@ -240,42 +238,16 @@ void TstPlatform::scaleControlsNestedAndAligned() {
     QCOMPARE(banner->geometry(), QRect(855, 38, 143, 72));
 }
 
-void TstPlatform::shellExecuteStartsExecutableWithOneArgument() {
-    QStringList started;
-    TSystem::Hooks().StartProgram = [&](const QString& file, const QStringList& args) {
-        started << file << QString::number(args.size()) << args;
-    };
-    QTemporaryDir dir("vt-a b;$(x)'\"-XXXXXX");
-    const QString exe = dir.filePath("Dadude.exe");
-    QFile f(exe);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("#!/bin/sh\n");
-    f.close();
-    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    ShellExecuteA(nullptr, "Open", exe, "2 ; rm -rf", QString(), SW_SHOWMAXIMIZED);
-    QCOMPARE(started, QStringList({exe, "1", "2 ; rm -rf"}));
-}
-
-void TstPlatform::shellExecuteOpensDocumentsAndIgnoresMissing() {
-    QStringList opened;
-    int programs = 0;
-    TSystem::Hooks().OpenDocument = [&](const QString& file) { opened << file; };
-    TSystem::Hooks().StartProgram = [&](const QString&, const QStringList&) { ++programs; };
-    QTemporaryDir dir;
-    const QString doc = dir.filePath("help.html");
-    QFile f(doc);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.close();
-    ShellExecuteA(nullptr, "Open", doc, "8", QString(), SW_SHOWMAXIMIZED);
-    ShellExecuteA(nullptr, "Open", dir.filePath("Dadude.exe"), "8", QString(), SW_SHOWMAXIMIZED);
-    QCOMPARE(opened, QStringList({doc}));
-    QCOMPARE(programs, 0);
-    QVERIFY(Errors.Messages.isEmpty());
-}
-
 void TstPlatform::exeFolderEndsWithSeparator() {
-    TSystem::Hooks().ExecutablePath = [] { return QString("/opt/vivido tangram/bin/Vivido"); };
+    TSystem::Hooks().ExecutablePath = [] { return QByteArray("/opt/vivido tangram/bin/Vivido"); };
     QCOMPARE(ExeFolder(), QString("/opt/vivido tangram/bin/"));
+    QCOMPARE(ExeFolderBytes(), QByteArray("/opt/vivido tangram/bin/"));
+    // Never the working directory: a path that is not absolute gives no folder at all.
+    for (const QByteArray& path : {QByteArray(), QByteArray("Vivido"), QByteArray("bin/Vivido")}) {
+        TSystem::Hooks().ExecutablePath = [&] { return path; };
+        QVERIFY(ExeFolder().isEmpty());
+        QVERIFY(!StartOwnProgram("Dadude.exe", "2"));
+    }
 }
 
 void TstPlatform::messageBeepPlaysTheProgramsOwnSound() {

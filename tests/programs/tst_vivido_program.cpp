@@ -26,8 +26,9 @@ class TstVividoProgram : public QObject {
 private slots:
     void init() {
         TSystem::RestoreDefaults();
-        TSystem::Hooks().StartProgram = [this](const QString& f, const QStringList& a) {
-            Started << f.section('/', -1) << a;
+        TSystem::Hooks().StartProgram = [this](const QByteArray& f, const QStringList& a) {
+            Started << QFile::decodeName(f).section('/', -1) << a;
+            return true;
         };
         Started.clear();
         Errors.Install();
@@ -82,7 +83,7 @@ private slots:
         QVERIFY(help.open(QIODevice::WriteOnly));
         help.close();
         help.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
-        TSystem::Hooks().ExecutablePath = [&] { return dir.filePath("Vivido"); };
+        TSystem::Hooks().ExecutablePath = [&] { return QFile::encodeName(dir.filePath("Vivido")); };
         Click(Help);
         QCOMPARE(Started, QStringList({"Dadude.exe", "2"}));
         QVERIFY(Errors.Messages.isEmpty());
