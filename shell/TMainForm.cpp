@@ -9,6 +9,8 @@
 #include "TShockwaveFlash.h"
 #include "TSystem.h"
 
+#include <QFileInfo>
+
 TMainForm::TMainForm(const TProgramInfo& info, QWidget* parent) : TForm(parent), FInfo(info) {
     setWindowTitle(info.Title);
     resize(708, 499);
@@ -21,6 +23,11 @@ void TMainForm::CreateChildren() {
         TApplication::Instance().Guard([&] { SwfFSCommand(c, a); });
     });
     if (!FInfo.PanelMovie.isEmpty()) Swf->SetMovie(FInfo.PanelMovie);
+    // A broken panel would leave a child on a screen without buttons and no way out. The
+    // window logic linked without any panel (as its own tests use it) has none to show.
+    if (!Swf->Fault().isEmpty() && QFileInfo::exists(FInfo.PanelMovie))
+        TApplication::Instance().Fatal(
+            QStringLiteral("The front panel cannot be shown: %1").arg(Swf->Fault()));
     Panel1 = new TPanel(this);
     Panel1->setGeometry(104, 40, WorkWidth, WorkHeight);
     CreateWorkArea();

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QScreen>
+#include <cstdio>
 
 void TProgram::Initialize(const QString& title) {
     THeap::Tune();
@@ -21,7 +23,18 @@ void TProgram::Initialize(const QString& title) {
     }
 }
 
+bool TProgram::DisplayUsable() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QString fault = screen ? TApplication::DepthFault(screen->depth()) : QString();
+    if (!fault.isEmpty()) fprintf(stderr, "%s\n", qPrintable(TApplication::WithFullStop(fault)));
+    return fault.isEmpty();
+}
+
 int TProgram::Run(QWidget* mainForm) {
+    if (TApplication::Instance().Ending()) {
+        delete mainForm;
+        return 1;
+    }
     // Full screen through the window manager, so desktop panels and docks are covered too.
     mainForm->showFullScreen();
     return QApplication::exec();

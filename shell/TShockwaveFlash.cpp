@@ -63,6 +63,8 @@ void TShockwaveFlash::SetMovie(const QString& path) {
     TMovieLoader loader;
     std::unique_ptr<TMovieDocument> doc = loader.Load(path);
     if (!doc) qWarning("Movie %s not shown: %s", qPrintable(path), qPrintable(loader.Error));
+    FFault = doc ? loader.Faults.value(0)
+                 : QStringLiteral("the movie %1 is refused: %2").arg(path, loader.Error);
     FPlayer->SetDocument(std::move(doc));
     FRenderer->SetDocument(FPlayer->Document());
     FRenderer->SetSize(size());

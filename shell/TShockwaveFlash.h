@@ -26,6 +26,9 @@ public:
     // document shows nothing (the background) and raises nothing.
     void SetMovie(const QString& path);
     QString Movie() const { return FMovie; }
+    // What is wrong with the movie set last, naming the file: why it was refused, or the
+    // first piece left out of it. Empty when it loaded whole.
+    QString Fault() const { return FFault; }
     // The first call starts the movie at its first frame; later calls play the root on.
     void Play();
     // "_root.tebrik_mc": that clip plays on from where it stands.
@@ -78,6 +81,7 @@ private:
     QPointF StagePoint(const QPointF& widget) const;
 
     QString FMovie;
+    QString FFault;
     std::unique_ptr<TMoviePlayer> FPlayer;
     std::unique_ptr<TMovieRenderer> FRenderer;
     static const QElapsedTimer& Epoch();

@@ -36,11 +36,18 @@ public:
 
     bool Document(const QJsonObject& o);
     QString Error;
+    QStringList Faults;
 
 private:
     bool Fail(const QString& message) {
         if (Error.isEmpty()) Error = message;
         return false;
+    }
+    // A piece left out: told once in the log, kept for the host.
+    void Fault(const QString& message) {
+        if (Faults.contains(message)) return;
+        Faults << message;
+        qWarning("Movie %s: %s", qPrintable(Doc.Path), qPrintable(message));
     }
     // Counted before the part is read: a document far over a limit costs no more.
     bool Within(const QString& what) {
@@ -74,6 +81,7 @@ private:
     TMovieDocument& Doc;
     TMovieUsage& Usage;
     QString DefaultArt;
+    QSet<QString> UnreadArt; // tried once: every symbol of a broken file would try again
 };
 
 bool TReader::Number(const QJsonValue& v, double lo, double hi, double& out, const QString& what) {
@@ -138,10 +146,17 @@ bool TReader::OptionalActions(const QJsonObject& o, const QString& key,
 
 bool TReader::ArtFile(const QString& name) {
     if (Doc.Art.HasFile(name)) return true;
+    if (UnreadArt.contains(name)) return false;
+    const QString path = TMovieLoader::Resolve(Doc.Path, name);
     QByteArray data;
-    if (!TMovieLoader::ReadFile(TMovieLoader::Resolve(Doc.Path, name), data) ||
-        !Doc.Art.AddFile(name, data)) {
-        qWarning("Movie %s: artwork %s cannot be read", qPrintable(Doc.Path), qPrintable(name));
+    if (!TMovieLoader::ReadFile(path, data)) {
+        UnreadArt.insert(name);
+        Fault(QStringLiteral("the artwork %1 cannot be read").arg(path));
+        return false;
+    }
+    if (!Doc.Art.AddFile(name, data)) {
+        UnreadArt.insert(name);
+        Fault(QStringLiteral("the artwork %1 is not an SVG document that can be drawn").arg(path));
         return false;
     }
     return true;
@@ -152,17 +167,16 @@ bool TReader::Files(const QJsonObject& o) {
     if (!DefaultArt.isEmpty()) ArtFile(DefaultArt);
     for (const QJsonValue& f : o.value(QStringLiteral("fonts")).toArray()) {
         const QString path = TMovieLoader::Resolve(Doc.Path, f.toString());
-        if (!TFontFiles::Add(path))
-            qWarning("Movie %s: font %s cannot be read", qPrintable(Doc.Path), qPrintable(path));
+        if (!TFontFiles::Add(path)) Fault(QStringLiteral("the font %1 cannot be read").arg(path));
     }
     const QJsonObject sounds = o.value(QStringLiteral("sounds")).toObject();
     for (auto it = sounds.begin(); it != sounds.end(); ++it) {
         QByteArray data;
-        if (TMovieLoader::ReadFile(TMovieLoader::Resolve(Doc.Path, it.value().toString()), data))
+        const QString path = TMovieLoader::Resolve(Doc.Path, it.value().toString());
+        if (TMovieLoader::ReadFile(path, data))
             Doc.Sounds.insert(it.key(), data);
         else
-            qWarning("Movie %s: sound %s cannot be read", qPrintable(Doc.Path),
-                     qPrintable(it.key()));
+            Fault(QStringLiteral("the sound %1 cannot be read").arg(path));
     }
     return true;
 }
@@ -216,8 +230,8 @@ bool TReader::SymbolHead(const QString& name, const QJsonObject& o, TMovieSymbol
         s.File = hash < 0 ? DefaultArt : ref.left(hash);
         s.Element = hash < 0 ? ref : ref.mid(hash + 1);
         if (!s.File.isEmpty() && ArtFile(s.File) && !Doc.Art.Exists(s.File, s.Element))
-            qWarning("Movie %s: %s names no element \"%s\"", qPrintable(Doc.Path), qPrintable(what),
-                     qPrintable(s.Element));
+            Fault(QStringLiteral("the artwork %1 has no element \"%2\" (%3)")
+                      .arg(TMovieLoader::Resolve(Doc.Path, s.File), s.Element, what));
         s.Bounds = Doc.Art.Bounds(s.File, s.Element);
         s.Origin = s.Bounds.center();
     } else if (o.contains(QStringLiteral("text"))) {
@@ -545,6 +559,7 @@ std::unique_ptr<TMovieDocument> TMovieLoader::Load(const QString& path) {
 
 std::unique_ptr<TMovieDocument> TMovieLoader::Parse(const QByteArray& json, const QString& path) {
     Error.clear();
+    Faults.clear();
     Usage = {};
     if (json.size() > TMovieLimits::DocumentBytes) {
         Error = QStringLiteral("the file is larger than %1 bytes").arg(TMovieLimits::DocumentBytes);
@@ -562,7 +577,9 @@ std::unique_ptr<TMovieDocument> TMovieLoader::Parse(const QByteArray& json, cons
     auto movie = std::make_unique<TMovieDocument>();
     movie->Path = path;
     TReader reader(*movie, Usage);
-    if (!reader.Document(doc.object())) {
+    const bool read = reader.Document(doc.object());
+    Faults = reader.Faults;
+    if (!read) {
         Error = reader.Error;
         return nullptr;
     }

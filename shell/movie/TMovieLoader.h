@@ -6,11 +6,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 // Reads a movie document and everything it names. Anything wrong with the
 // document itself refuses the whole movie (nullptr, the reason in Error); a
-// missing sound or artwork file only leaves that piece out.
+// missing sound or artwork file only leaves that piece out (told in Faults).
 class TMovieLoader {
 public:
     static constexpr qint64 MaxFileSize = TMovieLimits::FileBytes;
@@ -19,6 +20,8 @@ public:
     std::unique_ptr<TMovieDocument> Parse(const QByteArray& json, const QString& path);
 
     QString Error;
+    // The pieces left out of the last document, each once, naming its file.
+    QStringList Faults;
     // What the last document asked for, as far as it was read.
     TMovieUsage Usage;
 

@@ -63,6 +63,8 @@ private slots:
     void errorAtEventBoundaryIsShownAndLoopGoesOn();
     void scaleControlsNestedAndAligned();
     void exeFolderEndsWithSeparator();
+    void screenDepthsTheProgramsDrawOn_data();
+    void screenDepthsTheProgramsDrawOn();
     void messageBeepPlaysTheProgramsOwnSound();
     void largeBlocksKeepMappingsOfTheirOwn();
     void discardKeepsWhatLiesAround_data();
@@ -248,6 +250,24 @@ void TstPlatform::exeFolderEndsWithSeparator() {
         QVERIFY(ExeFolder().isEmpty());
         QVERIFY(!StartOwnProgram("Dadude.exe", "2"));
     }
+}
+
+void TstPlatform::screenDepthsTheProgramsDrawOn_data() {
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("8-bit colour map") << 8 << false;
+    QTest::newRow("15-bit") << 15 << false;
+    QTest::newRow("16-bit") << 16 << true;
+    QTest::newRow("24-bit") << 24 << true;
+    QTest::newRow("32-bit") << 32 << true;
+}
+
+void TstPlatform::screenDepthsTheProgramsDrawOn() {
+    QFETCH(int, depth);
+    QFETCH(bool, drawn);
+    const QString fault = TApplication::DepthFault(depth);
+    QCOMPARE(fault.isEmpty(), drawn);
+    if (!drawn) QVERIFY(fault.contains(QString::number(depth) + " bits"));
 }
 
 void TstPlatform::messageBeepPlaysTheProgramsOwnSound() {
