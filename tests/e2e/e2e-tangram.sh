@@ -68,5 +68,6 @@ wait_until 5 music_reached_audio || fail "no music reached the audio device"
 note "music samples reached the audio file"
 press_stage 958 730
 wait_until 5 ended || fail "exit did not end Tangram"
+exited_cleanly Tangram || fail "Tangram did not end cleanly"
 note "exit ended the program"
 echo "PASS"

@@ -47,5 +47,6 @@ note "music samples reached the audio file"
 
 press_stage 958 730
 wait_until 5 ended || fail "exit did not end Vivido"
+exited_cleanly Vivido || fail "Vivido did not end cleanly"
 note "exit ended the program"
 echo "PASS"
