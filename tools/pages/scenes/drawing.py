@@ -268,6 +268,6 @@ def cumulus(p, x, y, w, h, bumps=(0.5, 0.8, 1.0, 0.7)):
     for i, k in enumerate(bumps):
         x1 = x - w / 2 + step * (i + 1)
         y1 = y if i == n - 1 else y - h * 0.4
-        d += f" A{f(step * 0.62)},{f(h * k * 0.75)} 0 1 1 {f(x1)},{f(y1)}"
+        d += f" A{f(step * 0.55)},{f(h * k * 0.75)} 0 1 1 {f(x1)},{f(y1)}"
     p.path(d + " Z")
 

@@ -147,7 +147,7 @@ def dragonfly(p, cx, cy):
     with p.mirror(cx):
         p.ellipse(cx - 34, cy - 8, 32, 10, rot=10)
         p.ellipse(cx - 30, cy + 12, 26, 9, rot=-15)
-    p.rect(cx - 5, cy - 4, 10, 70, r=5)
+    p.rect(cx - 5, cy - 4, 10, 54, r=5)
     p.circle(cx, cy - 10, 10)
     with p.mirror(cx):
         p.dot(cx - 4, cy - 12, 2.8)
@@ -155,7 +155,7 @@ def dragonfly(p, cx, cy):
 
 @scene(4, "A ladybird on a leaf")
 def ladybird_on_leaf(p):
-    dragonfly(p, 540, 70)
+    dragonfly(p, 490, 52)
     p.line(70, 150, 70, 420, STROKE)
     p.leaf(70, 330, 40, 150)
     for i in range(10):
@@ -197,7 +197,7 @@ def ladybird_on_leaf(p):
 @scene(5, "A snail and mushrooms")
 def snail_and_mushrooms(p):
     # the edge of a wood: two old trees, a few leaves falling
-    for cx, cy, w, h in [(600, 60, 130, 100), (20, 110, 100, 80)]:
+    for cx, cy, w, h in [(600, 60, 130, 100), (0, 110, 100, 80)]:
         p.path(f"M{cx - 26},400 C{cx - 16},300 {cx - 20},200 {cx - 14},{cy + h * 0.5} "
                f"L{cx + 16},{cy + h * 0.5} C{cx + 22},200 {cx + 16},300 {cx + 30},400 Z")
         p.crown(cx, cy, w, h)
@@ -215,7 +215,7 @@ def snail_and_mushrooms(p):
             p.circle(cx + dx * w, base - h * dy, r)
 
     mushroom(480, 390, 170, 190, [(-0.25, 0.8, 14), (0.05, 0.92, 12), (0.28, 0.76, 13)])
-    mushroom(590, 400, 90, 110, [(-0.1, 0.85, 9)])
+    mushroom(590, 440, 90, 110, [(-0.1, 0.85, 9)])
     mushroom(90, 395, 110, 130, [(-0.15, 0.82, 10), (0.2, 0.8, 8)])
     # the snail: a long foot, a round head on stalks, a spiral shell
     p.path("M165,402 Q150,402 152,385 Q156,362 190,362 L370,368 Q420,380 425,404 Z")
