@@ -33,30 +33,39 @@ private:
 // Codes least significant bit first, as GIF packs them.
 class TBitReader {
 public:
-    explicit TBitReader(const QByteArray& data) : FData(data) {}
-    bool Has(int width) const { return FData.size() * 8 - FBit >= width; }
+    explicit TBitReader(const QByteArray& data)
+        : FData(reinterpret_cast<const uint8_t*>(data.constData())),
+          FBits(qint64(data.size()) * 8) {}
+    bool Has(int width) const { return FBits - FBit >= width; }
+    // At most 12 bits, so three bytes always hold them.
     int Read(int width) {
-        int code = 0;
-        for (int i = 0; i < width; ++i, ++FBit)
-            code |= ((quint8(FData[FBit >> 3]) >> (FBit & 7)) & 1) << i;
+        const qint64 at = FBit >> 3;
+        uint32_t window = FData[at];
+        if ((at + 1) * 8 < FBits) window |= uint32_t(FData[at + 1]) << 8;
+        if ((at + 2) * 8 < FBits) window |= uint32_t(FData[at + 2]) << 16;
+        const int code = int((window >> (FBit & 7)) & ((1u << width) - 1));
+        FBit += width;
         return code;
     }
     // Whole bytes after the one that holds the last bit read.
-    qsizetype BytesLeft() const { return FData.size() - (FBit + 7) / 8; }
+    qint64 BytesLeft() const { return (FBits - FBit) / 8; }
 
 private:
-    const QByteArray& FData;
+    const uint8_t* FData;
+    qint64 FBits;
     qint64 FBit = 0;
 };
 
-// The string table: each entry is its prefix code plus one index; the first
-// index of every entry is kept so that the "code not yet in the table" case
-// needs no walk.
+// The string table: each entry is its prefix code plus one index, with its
+// first index and its length kept so that the "code not yet in the table"
+// case and the output need no extra walk.
 class TLzwTable {
 public:
     explicit TLzwTable(int minSize) : FClear(1 << minSize) {
-        for (int i = 0; i < FClear; ++i)
+        for (int i = 0; i < FClear; ++i) {
             FSuffix[i] = FFirst[i] = uint8_t(i);
+            FLength[i] = 1;
+        }
     }
     void Reset() { FNext = FClear + 2; }
     int Next() const { return FNext; }
@@ -65,15 +74,15 @@ public:
         FPrefix[FNext] = uint16_t(prefix);
         FSuffix[FNext] = index;
         FFirst[FNext] = FFirst[prefix];
+        FLength[FNext] = uint16_t(FLength[prefix] + 1);
         ++FNext;
     }
     uint8_t First(int code) const { return FFirst[code]; }
-    void Emit(int code, std::vector<uint8_t>& out) const {
-        const size_t start = out.size();
-        for (; code >= FClear + 2; code = FPrefix[code])
-            out.push_back(FSuffix[code]);
-        out.push_back(FSuffix[code]);
-        std::reverse(out.begin() + qsizetype(start), out.end());
+    int Length(int code) const { return FLength[code]; }
+    // The first `keep` indices of the code's string, written from the back.
+    void Emit(int code, int keep, uint8_t* out) const {
+        for (int i = FLength[code] - 1; i >= 0; --i, code = FPrefix[code])
+            if (i < keep) out[i] = FSuffix[code];
     }
 
 private:
@@ -82,6 +91,7 @@ private:
     std::array<uint16_t, MaxCodes> FPrefix{};
     std::array<uint8_t, MaxCodes> FSuffix{};
     std::array<uint8_t, MaxCodes> FFirst{};
+    std::array<uint16_t, MaxCodes> FLength{};
 };
 
 struct TLzwOutcome {
@@ -102,7 +112,6 @@ TLzwOutcome DecodeLzw(const QByteArray& codes, int minSize, qint64 area,
     TLzwOutcome outcome;
     int width = minSize + 1, previous = -1;
     qint64 pixels = 0;
-    std::vector<uint8_t> string;
     while (true) {
         if (!bits.Has(width)) {
             outcome.Faults |= TGifDecoder::MissingEndCode;
@@ -129,10 +138,13 @@ TLzwOutcome DecodeLzw(const QByteArray& codes, int minSize, qint64 area,
             break;
         }
         if (previous >= 0) table.Add(previous, table.First(pending ? previous : code));
-        string.clear();
-        table.Emit(code, string);
-        for (uint8_t index : string)
-            if (pixels++ < area) out.push_back(index);
+        const int length = table.Length(code);
+        const int keep = int(std::clamp<qint64>(area - pixels, 0, length));
+        if (keep > 0) {
+            out.resize(out.size() + size_t(keep));
+            table.Emit(code, keep, out.data() + out.size() - keep);
+        }
+        pixels += length;
         previous = code;
         if (table.Next() >= (1 << width) && width < MaxWidth) ++width;
     }
