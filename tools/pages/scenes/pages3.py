@@ -175,19 +175,18 @@ def sandcastle(p):
     for x, y in [(90, 60), (130, 90), (380, 50)]:
         bird(p, x, y)
     # sea and waves behind the beach, a sail boat far out
-    p.line(540, 70, 540, 178, STROKE)
-    p.poly([(544, 76), (544, 166), (604, 166)])
-    p.poly([(536, 88), (536, 166), (490, 166)])
+    p.line(430, 70, 430, 178, STROKE)
+    p.poly([(434, 76), (434, 166), (494, 166)])
+    p.poly([(426, 88), (426, 166), (380, 166)])
     p.ground(180, 4, 3)
-    p.path("M480,172 L612,172 Q600,196 574,198 L516,198 Q492,196 480,172 Z")
+    p.path("M370,172 L502,172 Q490,196 464,198 L406,198 Q382,196 370,172 Z")
     for x, y in [(80, 210), (240, 200), (420, 214)]:
         p.stroke_path(f"M{x - 20},{y} Q{x - 10},{y - 8} {x},{y} Q{x + 10},{y - 8} {x + 20},{y}")
     p.path("M-120,250 C60,230 200,260 330,244 C450,230 560,250 760,236 L760,700 L-120,700 Z")
-    # a beach ball on the sand
-    p.circle(590, 300, 34)
-    p.stroke_path("M590,266 Q566,300 590,334", STROKE)
-    p.stroke_path("M590,266 Q614,300 590,334", STROKE)
-    p.ellipse(590, 300, 8, 8)
+    # the beach umbrella planted in the sand, its shade wholly on the page
+    p.line(566, 420, 566, 120, STROKE)
+    p.path("M504,140 Q566,20 628,140 Q613,128 597,140 Q582,128 566,140 Q551,128 535,140 Q520,128 504,140 Z")
+    p.line(566, 84, 566, 66, STROKE)
     # the sandcastle in the middle
     cx = 320
     for tx in (cx - 70, cx + 70):
@@ -205,12 +204,12 @@ def sandcastle(p):
     p.path(f"M{cx + 58},340 A12,12 0 0 1 {cx + 82},340 L{cx + 82},356 L{cx + 58},356 Z")
     # two children, one each side
     child(p, 124, 446, 0.9, hair="short", arms=(130, 20))
-    child(p, 506, 446, 0.9, hair="pigtails", arms=(160, 50), dress=True)
+    child(p, 470, 446, 0.9, hair="pigtails", arms=(160, 50), dress=True)
     # bucket and spade
     p.path("M190,440 L198,392 L246,392 L254,440 Z")
     p.stroke_path("M198,392 Q222,356 246,392", STROKE)
-    p.rect(560, 360, 8, 60, r=3)
-    p.path("M552,440 L576,440 L572,416 L556,416 Z")
+    p.rect(530, 360, 8, 60, r=3)
+    p.path("M522,440 L546,440 L542,416 L526,416 Z")
     p.star(60, 400, 24)
     p.path(cloud_path(610, 450, 50, 24, 6))
 
