@@ -68,6 +68,7 @@ public:
         }
     }
     void Reset() { FNext = FClear + 2; }
+    int Clear() const { return FClear; }
     int Next() const { return FNext; }
     void Add(int prefix, uint8_t index) {
         if (FNext >= MaxCodes) return;
@@ -101,6 +102,24 @@ struct TLzwOutcome {
     int Clears = 0;
 };
 
+// A code that is neither clear nor end: its string goes to out as far as the
+// image's area reaches; false when the table does not hold the code yet.
+bool TakeString(TLzwTable& table, int code, int previous, qint64 area, qint64& pixels,
+                std::vector<uint8_t>& out) {
+    const bool known = previous < 0 ? code < table.Clear() : code < table.Next();
+    const bool pending = previous >= 0 && code == table.Next() && code < MaxCodes;
+    if (!known && !pending) return false;
+    if (previous >= 0) table.Add(previous, table.First(pending ? previous : code));
+    const int length = table.Length(code);
+    const int keep = int(std::clamp<qint64>(area - pixels, 0, length));
+    if (keep > 0) {
+        out.resize(out.size() + size_t(keep));
+        table.Emit(code, keep, out.data() + out.size() - keep);
+    }
+    pixels += length;
+    return true;
+}
+
 // Decodes into out, which stops growing at the first fault and at the
 // image's area; a code after the area still counts towards PixelCount.
 TLzwOutcome DecodeLzw(const QByteArray& codes, int minSize, qint64 area,
@@ -131,20 +150,10 @@ TLzwOutcome DecodeLzw(const QByteArray& codes, int minSize, qint64 area,
             if (bits.BytesLeft() > 0) outcome.Faults |= TGifDecoder::BytesLeftOver;
             break;
         }
-        const bool known = previous < 0 ? code < clear : code < table.Next() && code != end;
-        const bool pending = previous >= 0 && code == table.Next() && code < MaxCodes;
-        if (!known && !pending) {
+        if (!TakeString(table, code, previous, area, pixels, out)) {
             outcome.Faults |= TGifDecoder::InvalidCode;
             break;
         }
-        if (previous >= 0) table.Add(previous, table.First(pending ? previous : code));
-        const int length = table.Length(code);
-        const int keep = int(std::clamp<qint64>(area - pixels, 0, length));
-        if (keep > 0) {
-            out.resize(out.size() + size_t(keep));
-            table.Emit(code, keep, out.data() + out.size() - keep);
-        }
-        pixels += length;
         previous = code;
         if (table.Next() >= (1 << width) && width < MaxWidth) ++width;
     }
