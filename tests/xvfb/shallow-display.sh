@@ -8,8 +8,9 @@ chmod 700 "$runtime"
 Xvfb -displayfd 3 -screen 0 1024x768x8 -nolisten tcp 3>"$runtime/display" >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$runtime"' EXIT
-for _ in $(seq 50); do [ -s "$runtime/display" ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ -s "$runtime/display" ] && break; sleep 0.1; done
 display=:$(head -n1 "$runtime/display")
+for _ in $(seq 300); do DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
 DISPLAY=$display XDG_RUNTIME_DIR=$runtime timeout 20 "$program" >"$runtime/out" 2>&1
 code=$?
