@@ -35,9 +35,11 @@ struct TFuzzApp {
     }
     // No event loop runs between inputs, so what one input queued (repaints, deferred
     // deletes, posted events) is handed out here, as the program's loop would, instead of
-    // piling up over millions of inputs.
+    // piling up over millions of inputs; and due timers fire, among them those with which
+    // Qt trims its font and pixmap caches.
     static void Settle() {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
     }
 };
