@@ -54,6 +54,11 @@ void TFrmMain::DoCommand(int code) {
 }
 
 void TFrmMain::ShowPage() {
+    DrawPage();
+    FFills.clear();
+}
+
+void TFrmMain::DrawPage() {
     const QString name = QString::asprintf("G%.3d", FPageNo);
     const TResourceStream stream(name, QStringLiteral("GIF"));
     // Declared in this order so that they are freed GIF first, then the
@@ -93,10 +98,32 @@ void TFrmMain::StartBook() {
 
 // Any button, and the second press of a double click, fills alike.
 void TFrmMain::Image1MouseDown(QObject*, TMouseButton, TShiftState, int X, int Y) {
+    const TColor colour = Image1->Canvas().Brush.Color;
+    Fill(X, Y);
+    FFills.push_back({QPointF((X + 0.5) / Image1->width(), (Y + 0.5) / Image1->height()), colour});
+}
+
+void TFrmMain::Fill(int X, int Y) {
     TCanvas& canvas = Image1->Canvas();
     const TColor c = GetPixel(canvas, X, Y);
     if (c == 0) return;
     ExtFloodFill(canvas, X, Y, c, FLOODFILLSURFACE);
+}
+
+// The page is stretched to the new size again and its fills made again in their order, each
+// at its place on the page; the current colour stays.
+void TFrmMain::WorkAreaResized() {
+    Image1->ResizeBitmap();
+    if (FPageNo < 1 || FPageNo > PageCount) return;
+    DrawPage();
+    TCanvas& canvas = Image1->Canvas();
+    const TColor current = canvas.Brush.Color;
+    for (const TFill& f : FFills) {
+        canvas.Brush.Color = f.Color;
+        Fill(int(f.At.x() * Image1->width()), int(f.At.y() * Image1->height()));
+    }
+    canvas.Brush.Color = current;
+    Image1->Repaint();
 }
 
 } // namespace vivido

@@ -4,7 +4,9 @@
 #include "TColor.h"
 #include "TMainForm.h"
 
+#include <QPointF>
 #include <cstdint>
+#include <vector>
 
 class QObject;
 class TImage;
@@ -58,8 +60,19 @@ protected:
     void CreateWorkArea() override;
     void InitWorkState() override;
     void DoCommand(int code) override;
+    void WorkAreaResized() override;
 
 private:
+    void DrawPage();
+    void Fill(int X, int Y);
+
+    // The fills made on the page shown, at their places as parts of the page's width and
+    // height: a work area of a new size gets the same page coloured the same way.
+    struct TFill {
+        QPointF At;
+        TColor Color;
+    };
+    std::vector<TFill> FFills;
     int32_t FPageNo = 0;
 };
 

@@ -18,6 +18,13 @@ TCanvas& TImage::Canvas() {
     return *FCanvas;
 }
 
+void TImage::ResizeBitmap() {
+    Canvas();
+    FBitmap = QImage(qMax(1, width()), qMax(1, height()), QImage::Format_RGB888);
+    FBitmap.fill(Qt::white);
+    update();
+}
+
 void TImage::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.fillRect(event->rect(), palette().window());

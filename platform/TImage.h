@@ -20,6 +20,9 @@ public:
     const QImage& Bitmap() const { return FBitmap; }
     bool HasBitmap() const { return !FBitmap.isNull(); }
     void Repaint() { repaint(); }
+    // A white bitmap at the control's size now, for a control that was given a new size; the
+    // canvas keeps its brush and pen.
+    void ResizeBitmap();
 
     TMouseEvent OnMouseDown;
 

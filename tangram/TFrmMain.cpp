@@ -38,6 +38,13 @@ void TFrmMain::CreateWork() {
     Board = board;
 }
 
+// The board is not aligned to the work area: it follows here, keeping the game as it stands.
+void TFrmMain::WorkAreaResized() {
+    if (!Board) return;
+    Board->setGeometry(0, 0, Panel1->width(), Panel1->height());
+    Board->Resized();
+}
+
 void TFrmMain::DoCommand(int code) {
     switch (code) {
     case 10:
