@@ -67,6 +67,7 @@ void TShockwaveFlash::SetMovie(const QString& path) {
     FPlayer->SetDocument(std::move(doc));
     FRenderer->SetDocument(FPlayer->Document());
     FRenderer->SetSize(size());
+    setAttribute(Qt::WA_OpaquePaintEvent, FRenderer->Opaque());
     update();
 }
 
