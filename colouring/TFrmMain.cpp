@@ -68,7 +68,10 @@ void TFrmMain::DrawPage() {
     gif.LoadFromStream(stream);
     bitmap = gif.Picture();
     bitmap.convertTo(QImage::Format_RGB888);
-    StretchBlt(Image1->Canvas(), 0, 0, Image1->width(), Image1->height(), bitmap, 0, 0,
+    // At the work area's device pixels: a high-density screen gets the page's lines at its
+    // own resolution.
+    TCanvas& canvas = Image1->Canvas();
+    StretchBlt(canvas, 0, 0, Image1->Bitmap().width(), Image1->Bitmap().height(), bitmap, 0, 0,
                bitmap.width(), bitmap.height(), SRCCOPY);
     Image1->Repaint();
 }
@@ -100,7 +103,8 @@ void TFrmMain::StartBook() {
 void TFrmMain::Image1MouseDown(QObject*, TMouseButton, TShiftState, int X, int Y) {
     const TColor colour = Image1->Canvas().Brush.Color;
     Fill(X, Y);
-    FFills.push_back({QPointF((X + 0.5) / Image1->width(), (Y + 0.5) / Image1->height()), colour});
+    const QSize size = Image1->Bitmap().size();
+    FFills.push_back({QPointF((X + 0.5) / size.width(), (Y + 0.5) / size.height()), colour});
 }
 
 void TFrmMain::Fill(int X, int Y) {
@@ -118,9 +122,10 @@ void TFrmMain::WorkAreaResized() {
     DrawPage();
     TCanvas& canvas = Image1->Canvas();
     const TColor current = canvas.Brush.Color;
+    const QSize size = Image1->Bitmap().size();
     for (const TFill& f : FFills) {
         canvas.Brush.Color = f.Color;
-        Fill(int(f.At.x() * Image1->width()), int(f.At.y() * Image1->height()));
+        Fill(int(f.At.x() * size.width()), int(f.At.y() * size.height()));
     }
     canvas.Brush.Color = current;
     Image1->Repaint();

@@ -472,8 +472,11 @@ bool TMovieRenderer::Pixels(QPainter& painter, const QRegion& region, TPixels& o
     if (!device || device->devType() != QInternal::Image || painter.hasClipping() ||
         toDevice.type() > QTransform::TxTranslate)
         return false;
+    // A painter brought back to device pixels on a high-density image paints its pixels 1:1.
     QImage* image = static_cast<QImage*>(device);
-    if (image->isNull() || image->depth() != 32 || image->devicePixelRatio() != 1) return false;
+    if (image->isNull() || image->depth() != 32 || !qFuzzyCompare(toDevice.m11(), 1.0) ||
+        !qFuzzyCompare(toDevice.m22(), 1.0))
+        return false;
     out.Image = image;
     out.Offset = QPoint(qRound(toDevice.dx()), qRound(toDevice.dy()));
     out.Region = region & QRect(-out.Offset, image->size());
