@@ -57,22 +57,26 @@ fill = ms(find(rows, r"^BM_FillLargestWhiteRegion"))
 plain = ms(find(rows, r"^BM_PlainLoopSamePixels"))
 goal("fill of the largest white region, 1600x1200", fill, 3, "ms")
 goal("fill against a plain write of the same pixels", fill / plain if fill and plain else None, 3, "x")
-goal("page change at 1600x1200", ms(find(rows, r"^BM_PageChange/2560/1080")), 15, "ms")
+goal("page change at 1600x1200", ms(find(rows, r"^BM_PageChange/2560/1920")), 15, "ms")
 solve = ms(find(rows, r"^BM_SolveEveryFigureInAllOrders"))
 goal("solving every figure in all 5040 orders", solve / 1000 if solve else None, 10, "s")
 for panel in ("vivido", "tangram"):
-    for size, suffix in (("1024x768", "@1024x768"), ("1920x1080", "")):
+    for size, suffix in (("1024x768", "@1024x768"), ("1920x1080", ""), ("2560x1440", "@2560x1440"),
+                         ("3840x2160 (QT_SCALE_FACTOR=2)", "@3840x2160")):
         for kind, bench in (("intro, slowest frame", "Intro"), ("at rest", "Rest")):
             b = find(rows, rf"^{bench}/{re.escape(panel + suffix)}(/|$)")
             # The intro benchmark times the whole intro; its max_ms counter is the slowest frame.
             value = b.get("max_ms") if b and kind.startswith("intro") else ms(b)
             goal(f"{panel} panel frame, {kind}, {size}", value, 10, "ms")
 for p in ("vivido", "tangram"):
-    for s in ("1024x768", "1920x1080"):
-        m = load(f"measure_{p}_{s}.json")
+    sizes = (("1024x768", "1024x768"), ("1920x1080", "1920x1080"), ("2560x1440", "2560x1440"),
+             ("3840x2160 (QT_SCALE_FACTOR=2)", "3840x2160_dpr2"))
+    for s, f in sizes:
+        m = load(f"measure_{p}_{f}.json")
         goal(f"{p}: start to first panel frame, {s}", m and m["first_frame_s"], 0.3, "s", "{:.3f}")
-    m = load(f"measure_{p}_1920x1080.json")
-    goal(f"{p}: peak memory at 1920x1080, offscreen", m and m["peak_rss_mb"], 80, "MB", "{:.1f}")
+    for s, f in sizes[1:]:
+        m = load(f"measure_{p}_{f}.json")
+        goal(f"{p}: peak memory at {s}, offscreen", m and m["peak_rss_mb"], 80, "MB", "{:.1f}")
     r = load(f"rest_{p}.json")
     goal(f"{p}: peak memory at 1920x1080, real program on Xvfb (highest of 3 runs)",
          r and r.get("peak_rss_mb"), 80, "MB", "{:.1f}")
