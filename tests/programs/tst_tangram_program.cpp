@@ -125,9 +125,9 @@ private slots:
         const auto placed = grid(board->Pieces[0], false), carried = grid(board->Pieces[1], true);
         const auto part = grid(board->Targets[0], false), home = grid(board->HomePieces[2], true);
         const int figure = board->FigureIndex;
-        TSystem::Hooks().ScreenSize = [] { return QSize(1920, 1080); };
+        TSystem::Hooks().ScreenSize = [] { return QSize(2560, 1440); };
         Form->ScreenChanged();
-        QCOMPARE(board->geometry(), QRect(0, 0, 900, 675));
+        QCOMPARE(board->geometry(), QRect(0, 0, 1200, 900));
         QVERIFY(board->GridUnit > unit);
         QCOMPARE(board->FigureIndex, figure);
         QCOMPARE(board->Selected, 1);
