@@ -74,9 +74,14 @@ for p in ("vivido", "tangram"):
     for s, f in sizes:
         m = load(f"measure_{p}_{f}.json")
         goal(f"{p}: start to first panel frame, {s}", m and m["first_frame_s"], 0.3, "s", "{:.3f}")
-    for s, f in sizes[1:]:
+    m = load(f"measure_{p}_1920x1080.json")
+    goal(f"{p}: peak memory at 1920x1080, offscreen", m and m["peak_rss_mb"], 80, "MB", "{:.1f}")
+    # The goal is for 1920 x 1080; the larger screens' pixels cost memory in proportion.
+    for s, f in sizes[2:]:
         m = load(f"measure_{p}_{f}.json")
-        goal(f"{p}: peak memory at {s}, offscreen", m and m["peak_rss_mb"], 80, "MB", "{:.1f}")
+        value = m and m["peak_rss_mb"]
+        goals.append((f"{p}: peak memory at {s}, offscreen",
+                      "not measured" if value is None else f"{value:.1f} MB", "(reported)", "—"))
     r = load(f"rest_{p}.json")
     goal(f"{p}: peak memory at 1920x1080, real program on Xvfb (highest of 3 runs)",
          r and r.get("peak_rss_mb"), 80, "MB", "{:.1f}")

@@ -128,7 +128,7 @@ void TMovieRenderer::Place(TItem& item, const TItem* before) {
     } else {
         item.At = exact.topLeft();
         item.Shift = QPoint(qRound(d.dx()), qRound(d.dy()));
-        item.Whole = TMovieRasters::FitsWhole(*item.Symbol, d);
+        item.Whole = FRasters.FitsWhole(*item.Symbol, d);
         // At rest only what the raster shows is painted: a turned piece's corners are
         // transparent. (An intro's repaints are large anyway, and its rasters many.) A piece
         // standing still keeps its rectangle: a new one would repaint it, and the base it

@@ -121,8 +121,9 @@ private slots:
         QTest::addColumn<QRectF>("place");
         QTest::newRow("title") << "title" << Place(232, 792, 56, 141);
         QTest::newRow("sun") << "sun" << Place(23, 194, 47, 218);
-        // across the whole screen beside the stage, and down to a tall screen's foot
-        QTest::newRow("bar") << "bar" << Place(-640, 1664, 695, 1408);
+        // across the whole screen beside the stage, and below it down to a tall screen's foot
+        QTest::newRow("bar") << "bar" << Place(-640, 1664, 695, 768);
+        QTest::newRow("bar-deep") << "bar-deep" << Place(-640, 1664, 767, 1408);
         QTest::newRow("music on") << "pause-face" << Place(28, 88, 678, 738);
         QTest::newRow("music off") << "play-face" << Place(28, 88, 678, 738);
         const char* looks[] = {"up", "over", "down"};

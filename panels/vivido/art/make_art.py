@@ -481,14 +481,17 @@ def shine_line(x0, x1, left):
 
 
 def bar(doc):
-    """The band across the whole screen: beside the stage on wide screens, and on tall screens
-    on down to the screen's foot, as a deepening sea with rows of bubbles."""
+    """The band across the whole screen, beside the stage on wide screens; below it `bar-deep`
+    goes on down to a tall screen's foot, as a deepening sea with rows of bubbles. Two
+    elements, so that the band, which a wide screen shows whole, is drawn once for every place
+    of its slide, and the sea only where a screen shows it."""
     g = doc.grad("bar-fill", 0, 695, 0, 768,
                  [(0, "#53BFD8"), (0.12, "#00A0C6"), (0.55, "#0A72B5"), (1, "#0A50A1")])
     deep = doc.grad("bar-deep", 0, 768, 0, BLEED_BOX[3],
                     [(0, "#0A50A1"), (0.5, "#0A468F"), (1, "#083C7C")])
-    parts = [bleed_rect(deep, 767, BLEED_BOX[3]), bleed_rect(g, 695, 768),
-             bleed_rect("#BAE5F0", 695, 698), bleed_rect("#99D9E8", 698, 700)]
+    sea = [bleed_rect(deep, 767, BLEED_BOX[3])]
+    parts = [bleed_rect(g, 695, 768), bleed_rect("#BAE5F0", 695, 698),
+             bleed_rect("#99D9E8", 698, 700)]
     # a light row of bubbles keeps the long band from looking empty; beside the stage it goes
     # on in the same rhythm
     row = [(x, i) for i, x in enumerate(range(150, 760, 46))]
@@ -501,8 +504,9 @@ def bar(doc):
         for i, x in enumerate(range(BLEED_BOX[0] + 8 + 23 * (row % 2), BLEED_BOX[2] - 8,
                                     46 + 6 * (row % 3))):
             r = 2 + (i * 7 + row * 3) % 4
-            parts.append('<circle cx="%d" cy="%d" r="%d" fill="#BAE5F0" fill-opacity="%s"/>'
-                         % (x, y + (i % 3) * 5, r, f(0.12 + 0.05 * ((i + row) % 3))))
+            sea.append('<circle cx="%d" cy="%d" r="%d" fill="#BAE5F0" fill-opacity="%s"/>'
+                       % (x, y + (i % 3) * 5, r, f(0.12 + 0.05 * ((i + row) % 3))))
+    doc.group("bar-deep", sea)
     doc.group("bar", parts)
 
 
@@ -633,7 +637,8 @@ def main():
     toggle(doc)
     doc.write(out)
     if len(sys.argv) > 2:
-        rest = ["bg", "title", "palette-deco", "sun", "swatch01", "bar", "help-up", "exit-up",
+        rest = ["bg", "title", "palette-deco", "sun", "swatch01", "bar-deep", "bar", "help-up",
+                "exit-up",
                 "prev-up", "next-up", "pause-face", "waves3"]
         rest += ["btn%02d-up" % b[0] for b in BRUSHES]
         doc.write(sys.argv[2], set(rest))

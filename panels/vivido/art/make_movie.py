@@ -39,6 +39,7 @@ def symbols():
         "paletteDeco": art("palette-deco"),
         "sun": art("sun"),
         "bar": art("bar"),
+        "barDeep": art("bar-deep"),
         "help": {"button": {"up": "help-up", "over": "help-over"}, "press": [["fscommand", "30"]]},
         "exit": {"button": {"up": "exit-up", "over": "exit-over"}, "press": [["fscommand", "31"]]},
         "prev": {"button": {"up": "prev-up", "over": "prev-over", "down": "prev-down"},
@@ -112,6 +113,7 @@ def palette():
 
 def bottom_bar():
     return {"clip": {"frames": 1, "layers": [
+        {"symbol": "barDeep"},
         {"symbol": "bar"},
         {"symbol": "help", "name": "btnHelp"},
         {"symbol": "exit", "name": "btnExit"}]}, "origin": [512, BAR_CENTRE_AT_REST]}
