@@ -102,7 +102,7 @@ lines = [
     "The goals are set for 1920x1080; the larger screens are reported against the same frame and start-up",
     "goals. At 3840x2160 with QT_SCALE_FACTOR=2 every raster is made at the screen's device pixels (the",
     "stage scaled by 2.8125): the intros' large pieces, rasterised once each within the rehearsal's lead",
-    "of four frames, hold up a frame there; at rest a frame costs what it costs at 1920x1080.",
+    "of four frames, hold up a frame there; at rest a frame stays under a millisecond.",
     "",
     "| what | measured | goal | |",
     "|---|---|---|---|",
