@@ -51,8 +51,8 @@ void TstRecords::namesParse_data() {
     QTest::newRow("one line short") << Names(2) << 3 << "2 lines for 3 figures";
     QTest::newRow("one line over") << Names(4) << 3 << "4 lines for 3 figures";
     QTest::newRow("empty") << QByteArray() << 1 << "0 lines for 1 figures";
-    QTest::newRow("unknown group") << QByteArray("plants\tGül\n") << 1
-                                   << "line 1: unknown group \"plants\"";
+    QTest::newRow("unknown group")
+        << QByteArray("plants\tGül\n") << 1 << "line 1: unknown group \"plants\"";
     QTest::newRow("no tab") << QByteArray("shapes Kare\n") << 1
                             << "line 1: not a group, one tab and a name";
     QTest::newRow("two tabs") << QByteArray("shapes\tKare\tx\n") << 1
@@ -129,8 +129,7 @@ void TstRecords::starsIgnoreWhatIsNotTheirs_data() {
     QTest::newRow("a bad key") << QByteArray("tangram-stars 1\n0123456789abcdef\nxyz\n");
     QTest::newRow("upper case key") << QByteArray("tangram-stars 1\n0123456789ABCDEF\n");
     QTest::newRow("binary") << QByteArray("tangram-stars 1\n\0\x01\x02", 19);
-    QTest::newRow("too large")
-        << QByteArray("tangram-stars 1\n") + QByteArray(70000, 'a');
+    QTest::newRow("too large") << QByteArray("tangram-stars 1\n") + QByteArray(70000, 'a');
 }
 
 // Ignored as if absent, and replaced whole on the next star.
