@@ -10,20 +10,22 @@
 namespace {
 
 // Tangram's window over a figures resource of the test's choosing, noting
-// what it tells its panel movie.
+// what it tells its panel movie: the counter and the congratulation apart
+// from the name field and its star.
 class TRecordingFrmMain : public tangram::TFrmMain {
 public:
     explicit TRecordingFrmMain(const QString& figures) : TFrmMain(figures, nullptr) {}
     QStringList Variables;
     QStringList Clips;
+    QStringList Names;
 
 protected:
     void SetPanelVariable(const QString& name, const QString& value) override {
-        Variables << name + " = " + value;
+        (name == FigureVariable ? Variables : Names) << name + " = " + value;
         TFrmMain::SetPanelVariable(name, value);
     }
     void PlayPanelClip(const QString& target) override {
-        Clips << target;
+        (target == CongratulationClip ? Clips : Names) << target;
         TFrmMain::PlayPanelClip(target);
     }
 };
