@@ -100,8 +100,7 @@ void TChooserView::PaintPage(QPainter& Painter) const {
         Painter.setFont(PanelFont(t.Rect.height() * 62 / 100));
         Painter.setPen(Yellow);
         Painter.drawText(t.Rect.adjusted(FLayout.Cell / 10, 0, 0, 0),
-                         Qt::AlignLeft | Qt::AlignVCenter,
-                         TFigureNames::GroupTitle(t.Group));
+                         Qt::AlignLeft | Qt::AlignVCenter, TFigureNames::GroupTitle(t.Group));
     }
     for (const TChooserCell& c : page.Cells)
         PaintCell(Painter, c);
@@ -113,7 +112,8 @@ void TChooserView::PaintPage(QPainter& Painter) const {
 void TChooserView::PaintCell(QPainter& Painter, const TChooserCell& Cell) const {
     const QRectF box = QRectF(Cell.Rect).adjusted(2, 2, -2, -2);
     const double radius = box.width() / 8;
-    Painter.setPen(Cell.Figure == FCurrent ? QPen(Yellow, std::max(2.0, box.width() / 16)) : Qt::NoPen);
+    Painter.setPen(Cell.Figure == FCurrent ? QPen(Yellow, std::max(2.0, box.width() / 16))
+                                           : Qt::NoPen);
     Painter.setBrush(CellColour);
     Painter.drawRoundedRect(box, radius, radius);
     const double scale = std::min(box.width(), box.height()) * 0.86 /
@@ -168,9 +168,15 @@ void TChooserView::mousePressEvent(QMouseEvent* Event) {
             hide();
             if (OnPick) OnPick(hit.Figure);
             break;
-        case TChooserHit::PrevPage: SetPage(FPage - 1); break;
-        case TChooserHit::NextPage: SetPage(FPage + 1); break;
-        case TChooserHit::Outside: Close(); break;
+        case TChooserHit::PrevPage:
+            SetPage(FPage - 1);
+            break;
+        case TChooserHit::NextPage:
+            SetPage(FPage + 1);
+            break;
+        case TChooserHit::Outside:
+            Close();
+            break;
         }
     });
 }

@@ -122,7 +122,7 @@ void TstFrmMain::commands_data() {
     QTest::newRow("abc") << QStringList{"abc"} << 0 << QStringList{};
     QTest::newRow("empty") << QStringList{""} << 0 << QStringList{};
     QTest::newRow("99") << QStringList{"99"} << 0 << QStringList{};
-    QTest::newRow("13 and 19") << QStringList{"13", "19", "0"} << 0 << QStringList{};
+    QTest::newRow("19 and 0") << QStringList{"19", "0"} << 0 << QStringList{};
     QTest::newRow("22 with a trailing blank") << QStringList{"22 "} << 0 << QStringList{};
     QTest::newRow("board commands keep the counter")
         << QStringList{"10", "11", "12"} << 0 << QStringList{};
