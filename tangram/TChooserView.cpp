@@ -36,16 +36,20 @@ QPolygonF StarOutline(QPointF Centre, double Radius) {
 
 TChooserView::TChooserView(QWidget* Panel, const TTangram& Board,
                            const std::vector<TFigureGroup>& Groups)
-    : QWidget(Panel), FGroups(Groups), FPlayArea(Board.TrayLeft, Board.height()) {
+    : QWidget(Panel), FGroups(Groups) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     FSilhouettes.resize(Board.FigureCount);
-    for (int f = 0; f < Board.FigureCount; ++f)
+    FBounds.resize(Board.FigureCount);
+    for (int f = 0; f < Board.FigureCount; ++f) {
         for (const TPiece& part : Board.FigureParts(f)) {
             QPolygonF outline;
             for (int i = 0; i < part.PointCount; ++i)
                 outline << QPointF(part.ScreenPoints[i].X, part.ScreenPoints[i].Y);
             FSilhouettes[f].push_back(outline);
+            FBounds[f] |= outline.boundingRect();
         }
+        FLargest = std::max({FLargest, FBounds[f].width(), FBounds[f].height()});
+    }
     FSolved.assign(Board.FigureCount, false);
     setGeometry(0, 0, Panel->width(), Panel->height());
     hide();
@@ -107,8 +111,8 @@ void TChooserView::PaintPage(QPainter& Painter) const {
     PaintStrip(Painter);
 }
 
-// The play area of the board, where every figure is centred, fills the cell:
-// figures keep the sizes they have on the board, relative to each other.
+// One scale for every figure, the largest filling its cell: figures keep the
+// sizes they have on the board, relative to each other.
 void TChooserView::PaintCell(QPainter& Painter, const TChooserCell& Cell) const {
     const QRectF box = QRectF(Cell.Rect).adjusted(2, 2, -2, -2);
     const double radius = box.width() / 8;
@@ -116,12 +120,16 @@ void TChooserView::PaintCell(QPainter& Painter, const TChooserCell& Cell) const 
                                            : Qt::NoPen);
     Painter.setBrush(CellColour);
     Painter.drawRoundedRect(box, radius, radius);
-    const double scale = std::min(box.width(), box.height()) * 0.86 /
-                         std::max(FPlayArea.width(), FPlayArea.height());
+    const double scale = std::min(box.width(), box.height()) * 0.84 / FLargest;
+    const QRectF& bounds = FBounds[Cell.Figure];
     Painter.save();
-    Painter.translate(box.center() - QPointF(FPlayArea.width(), FPlayArea.height()) * scale / 2);
+    Painter.translate(box.center());
     Painter.scale(scale, scale);
-    Painter.setPen(Qt::NoPen);
+    Painter.translate(-bounds.center());
+    // A hairline of the fill closes the seams antialiasing leaves between parts.
+    QPen seam(Qt::white, 1.0);
+    seam.setCosmetic(true);
+    Painter.setPen(seam);
     Painter.setBrush(Qt::white);
     for (const QPolygonF& part : FSilhouettes[Cell.Figure])
         Painter.drawPolygon(part);

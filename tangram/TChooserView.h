@@ -44,7 +44,8 @@ private:
 
     std::vector<TFigureGroup> FGroups;
     std::vector<std::vector<QPolygonF>> FSilhouettes; // board pixels
-    QSizeF FPlayArea;
+    std::vector<QRectF> FBounds;                      // of each figure's silhouette
+    double FLargest = 1;                              // the largest side of any figure
     std::vector<bool> FSolved;
     TChooserLayout FLayout;
     int FPage = 0;
