@@ -60,6 +60,10 @@ goal("fill against a plain write of the same pixels", fill / plain if fill and p
 goal("page change at 1600x1200", ms(find(rows, r"^BM_PageChange/2560/1080")), 15, "ms")
 solve = ms(find(rows, r"^BM_SolveEveryFigureInAllOrders"))
 goal("solving every figure in all 5040 orders", solve / 1000 if solve else None, 10, "s")
+goal("tangram: opening the figure chooser, 1920x1080 (work area 900x675)",
+     ms(find(rows, r"^BM_ChooserOpen/900")), 30, "ms")
+goal("tangram: a frame of a hint's glide, 1920x1080 (work area 900x675)",
+     ms(find(rows, r"^BM_HintFrame/900")), 10, "ms")
 for panel in ("vivido", "tangram"):
     for size, suffix in (("1024x768", "@1024x768"), ("1920x1080", "")):
         for kind, bench in (("intro, slowest frame", "Intro"), ("at rest", "Rest")):
