@@ -52,7 +52,15 @@ TChooserView::TChooserView(QWidget* Panel, const TTangram& Board,
     }
     FSolved.assign(Board.FigureCount, false);
     setGeometry(0, 0, Panel->width(), Panel->height());
+    Panel->installEventFilter(this);
     hide();
+}
+
+// The chooser covers the work area whatever size the window gives it.
+bool TChooserView::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == parentWidget() && Event->type() == QEvent::Resize)
+        setGeometry(0, 0, parentWidget()->width(), parentWidget()->height());
+    return false;
 }
 
 void TChooserView::resizeEvent(QResizeEvent*) {

@@ -37,6 +37,7 @@ protected:
     void mousePressEvent(QMouseEvent* Event) override;
     void wheelEvent(QWheelEvent* Event) override;
     void resizeEvent(QResizeEvent*) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void PaintCell(QPainter& Painter, const TChooserCell& Cell) const;

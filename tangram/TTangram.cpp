@@ -488,7 +488,8 @@ void TTangram::TouchUp(int X, int Y) {
     }
 }
 
-// Only the first finger counts; a cancelled touch ends like a lift without a
+// Only the first finger on a touch screen counts (a touchpad's touches are
+// left to become mouse events); a cancelled touch ends like a lift without a
 // move, so it turns nothing and drops nothing.
 bool TTangram::event(QEvent* Event) {
     const QEvent::Type type = Event->type();
@@ -496,6 +497,8 @@ bool TTangram::event(QEvent* Event) {
         type != QEvent::TouchCancel)
         return TPaintBox::event(Event);
     auto* touch = static_cast<QTouchEvent*>(Event);
+    if (touch->device() && touch->device()->type() != QInputDevice::DeviceType::TouchScreen)
+        return TPaintBox::event(Event);
     Event->accept();
     if (type == QEvent::TouchCancel) {
         FTouch = {};

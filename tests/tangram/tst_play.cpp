@@ -29,6 +29,7 @@ private slots:
     void turnControl();
     void touchSequences_data();
     void touchSequences();
+    void touchpadTouchesAreLeftToTheMouse();
 
 private:
     static QPointingDevice* TouchScreen();
@@ -373,6 +374,19 @@ void TstPlay::touchSequences() {
     if (selected >= 0) QCOMPARE(Shape(b.Pieces[6]), Shape(Turned(b.HomePieces[6], turns)));
     QCOMPARE(rig.Beeps, 0);
     QVERIFY(rig.CursorMoves.isEmpty()); // a finger is not a pointer to move
+}
+
+// A touchpad's fingers move the pointer: the board leaves them to become mouse
+// events, and the mouse's pick-up (which puts the pointer on the pivot) runs.
+void TstPlay::touchpadTouchesAreLeftToTheMouse() {
+    TBoardRig rig;
+    TTangram& b = *rig.Board;
+    static QPointingDevice* pad = QTest::createTouchDevice(QInputDevice::DeviceType::TouchPad);
+    const QPoint at = TBoardRig::At(TBoardRig::Inside(b.Pieces[6]));
+    QTest::touchEvent(&b, pad).press(0, at, &b);
+    QTest::touchEvent(&b, pad).release(0, at, &b);
+    QCOMPARE(b.Selected, 6);
+    QCOMPARE(rig.CursorMoves.size(), 1);
 }
 
 PLATFORM_TEST_MAIN(TstPlay)
