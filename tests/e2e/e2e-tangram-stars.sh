@@ -8,10 +8,7 @@ source_dir=$3
 figure=57
 
 # The work area, as the program lays it out for this screen.
-m=$(awk -v w="$width" 'BEGIN { if (w <= 800) { print 100; exit } r = (w - 800) / 800 * 100;
-    f = int(r); d = r - f; if (d > 0.5 || (d == 0.5 && f % 2 == 1)) f++; print 100 + f }')
-pw=$(( (500 * m + 50) / 100 )); ph=$(( (375 * m + 50) / 100 ))
-left=$(( width / 2 - pw / 2 )); top=$(( height / 2 - ph / 2 ))
+pw=$ww; ph=$wh; left=$wx; top=$wy
 
 # The chooser's pages for this work area, from the groups of the names text:
 # page, cell centre and cell side of the figure, and the next-page arrow.
@@ -74,7 +71,7 @@ while [ $presses -lt 7 ] && nonzero "$(tray_yellow)"; do
 done
 zero "$(tray_yellow)" || fail "7 hints left pieces in the tray"
 shot
-nonzero "$(share_of '#FFC800' "$(sx 748 0)" "$(sy 0 716)" $(( 26 * width / 1024 )) $(( 26 * height / 768 )))" ||
+nonzero "$(share_of '#FFC800' "$(sx 748 0)" "$(sy 0 716)" $(( $(sx 774 0) - $(sx 748 0) )) $(( $(sy 0 742) - $(sy 0 716) )))" ||
     fail "no star beside the name once solved"
 note "solved with $presses hints; the name shows its star"
 
@@ -86,12 +83,7 @@ wait_until 5 ended || fail "exit did not end Tangram"
 e2e_run Tangram
 sleep 4.5
 alive || fail "Tangram ended during its intro after the restart"
-if [ "$(sy 0 647)" -lt $(( top + ph )) ]; then
-    note "the counter lies under the work area on this screen: the chooser opened by its pill"
-    press_stage 165 729
-else
-    press_stage 760 647 # the counter opens the chooser too
-fi
+press_stage 760 647 # the counter opens the chooser too
 chooser_shown || fail "the chooser did not open after the restart"
 [ -n "${E2E_SHOTS:-}" ] && cp "$work/shot.png" "$E2E_SHOTS/chooser-$width.png"
 to_figure_page
