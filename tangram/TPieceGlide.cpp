@@ -35,23 +35,29 @@ TPieceGlide::TPieceGlide(const TPiece& From, const TPiece& To) : From(From), To(
     if (!FRigid) FFlip = false;
 }
 
+// The turned positions are grid approximations: what the exact turn misses of
+// To's corners is added in step with the motion, so the last frame is To.
 QPolygonF TPieceGlide::At(double Progress) const {
     const double t = std::clamp(Progress, 0.0, 1.0);
     const double ease = t * t * (3 - 2 * t);
     QPolygonF outline;
     const double px = From.ScreenPivot.X + (To.ScreenPivot.X - From.ScreenPivot.X) * ease;
     const double py = From.ScreenPivot.Y + (To.ScreenPivot.Y - From.ScreenPivot.Y) * ease;
-    const double angle = FTurns * 0.7853981633974483 * ease;
-    const double c = std::cos(angle), s = std::sin(angle), sx = FFlip ? 1 - 2 * ease : 1;
+    const auto rigid = [this](int i, double e) {
+        const double angle = FTurns * 0.7853981633974483 * e;
+        const double c = std::cos(angle), s = std::sin(angle), sx = FFlip ? 1 - 2 * e : 1;
+        const double x = From.ScreenPoints[i].X - From.ScreenPivot.X;
+        const double y = From.ScreenPoints[i].Y - From.ScreenPivot.Y;
+        return QPointF(sx * (c * x - s * y), s * x + c * y);
+    };
     for (int i = 0; i < From.PointCount; ++i) {
+        const TPoint &a = From.ScreenPoints[i], &b = To.ScreenPoints[i];
         if (!FRigid) {
-            const TPoint &a = From.ScreenPoints[i], &b = To.ScreenPoints[i];
             outline << QPointF(a.X + (b.X - a.X) * ease, a.Y + (b.Y - a.Y) * ease);
             continue;
         }
-        const double x = From.ScreenPoints[i].X - From.ScreenPivot.X;
-        const double y = From.ScreenPoints[i].Y - From.ScreenPivot.Y;
-        outline << QPointF(px + sx * (c * x - s * y), py + (s * x + c * y));
+        const QPointF miss = QPointF(b.X - To.ScreenPivot.X, b.Y - To.ScreenPivot.Y) - rigid(i, 1);
+        outline << QPointF(px, py) + rigid(i, ease) + miss * ease;
     }
     return outline;
 }

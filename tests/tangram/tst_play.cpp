@@ -1,6 +1,7 @@
 #include "BoardRig.h"
 #include "TForgivingDrop.h"
 #include "THint.h"
+#include "TPieceGlide.h"
 #include "TPlacement.h"
 #include "TResourceStream.h"
 #include "TestMain.h"
@@ -9,6 +10,8 @@
 #include <QPointingDevice>
 #include <QRandomGenerator>
 #include <QWheelEvent>
+#include <QtMath>
+#include <cmath>
 
 // The help a child gets beyond the fit test: the forgiving drop, the hint,
 // turning both ways with the wheel and the turn control, and touch.
@@ -21,6 +24,8 @@ private slots:
     void forgivingDropStillRefuses();
     void forgivingDropPrefersTheNearest();
     void hintPlacesOnePieceAnimated();
+    void glideTurnsTheShortWayAndLandsExactly_data();
+    void glideTurnsTheShortWayAndLandsExactly();
     void hintSendsMisplacedPiecesHome();
     void hintSolvesFromReachableStates_data();
     void hintSolvesFromReachableStates();
@@ -175,13 +180,63 @@ void TstPlay::hintPlacesOnePieceAnimated() {
     QCOMPARE(b.Selected, -1);
     QVERIFY(b.Gliding());
     QCOMPARE(b.PlacedCount, 0);
-    const QPolygonF first = b.GlideOutline();
-    QTRY_VERIFY_WITH_TIMEOUT(!b.Gliding(), 2000);
-    QVERIFY(first != b.GlideOutline() || true);
+    QTRY_VERIFY_WITH_TIMEOUT(!b.Gliding(), 2000); // on its own, in about half a second
     QCOMPARE(b.PlacedCount, 1);
     QCOMPARE(THint::MisplacedCount(b), 0);
     QCOMPARE(b.Pieces[0].ScreenPivot, rig.PartPivot(0)); // the first tray piece that fits
     QVERIFY(TPlacement::SameCorners(b.Pieces[0], b.Targets[0]));
+}
+
+void TstPlay::glideTurnsTheShortWayAndLandsExactly_data() {
+    QTest::addColumn<int>("piece");
+    QTest::addColumn<int>("turns"); // clockwise eighths from the tray's orientation
+    QTest::addColumn<bool>("flip");
+    QTest::addColumn<double>("halfwayDegrees"); // the turn shown halfway
+    QTest::newRow("square, none") << 6 << 0 << false << 0.0;
+    QTest::newRow("large triangle, one clockwise") << 3 << 1 << false << 22.5;
+    QTest::newRow("large triangle, seven: one back") << 3 << 7 << false << -22.5;
+    QTest::newRow("medium triangle, half round") << 0 << 4 << false << 90.0;
+    QTest::newRow("parallelogram, flipped") << 5 << 0 << true << 0.0;
+    QTest::newRow("parallelogram, three and flipped") << 5 << 3 << true << 67.5;
+}
+
+// The glide starts on the piece as it lies and ends exactly on where it goes;
+// between, the piece keeps its shape (only a flip narrows it, and the grid's
+// approximation of a turn is made up on the way) and turns the short way round.
+void TstPlay::glideTurnsTheShortWayAndLandsExactly() {
+    QFETCH(int, piece);
+    QFETCH(int, turns);
+    QFETCH(bool, flip);
+    QFETCH(double, halfwayDegrees);
+    TBoardRig rig;
+    const TPiece from = rig.Board->HomePieces[piece];
+    TPiece to = Turned(from, turns);
+    if (flip) Mirror(to);
+    MoveBy(to, {-20, 5});
+    const TPieceGlide glide(from, to);
+    for (auto [t, p] : {std::pair{0.0, &from}, {1.0, &to}}) {
+        const QPolygonF at = glide.At(t);
+        QCOMPARE(at.size(), p->PointCount);
+        for (int i = 0; i < p->PointCount; ++i)
+            QCOMPARE(at[i], QPointF(p->ScreenPoints[i].X, p->ScreenPoints[i].Y));
+    }
+    const QPolygonF half = glide.At(0.5);
+    const QPointF pivot((from.ScreenPivot.X + to.ScreenPivot.X) / 2.0,
+                        (from.ScreenPivot.Y + to.ScreenPivot.Y) / 2.0);
+    const QPointF c0(from.ScreenPoints[0].X - from.ScreenPivot.X,
+                     from.ScreenPoints[0].Y - from.ScreenPivot.Y);
+    const QPointF h0 = half[0] - pivot;
+    const double slack = 0.6 * from.Scale;
+    if (!flip) {
+        QVERIFY(qAbs(std::hypot(h0.x(), h0.y()) - std::hypot(c0.x(), c0.y())) < slack);
+        const double turned =
+            qRadiansToDegrees(std::atan2(h0.y(), h0.x()) - std::atan2(c0.y(), c0.x()));
+        QVERIFY2(qAbs(std::remainder(turned - halfwayDegrees, 360.0)) < 6,
+                 qPrintable(QString::number(turned)));
+    } else {
+        for (const QPointF& p : half) // halfway a flip is near a line through the pivot
+            QVERIFY(qAbs(p.x() - pivot.x()) < slack);
+    }
 }
 
 void TstPlay::hintSendsMisplacedPiecesHome() {
