@@ -29,6 +29,7 @@ private slots:
     void hintSendsMisplacedPiecesHome();
     void hintSolvesFromReachableStates_data();
     void hintSolvesFromReachableStates();
+    void hintSolvesEveryFigureFromTheTray();
     void wheelTurns_data();
     void wheelTurns();
     void turnControl();
@@ -312,6 +313,26 @@ void TstPlay::hintSolvesFromReachableStates() {
                             .arg(presses)
                             .arg(misplaced)
                             .arg(placedBefore)));
+}
+
+// Seven presses on a board just set up solve every figure of the book.
+void TstPlay::hintSolvesEveryFigureFromTheTray() {
+    if (TResourceStream::Find("TANGRAM_TAN", "TAN").isEmpty())
+        QSKIP("the figures resource is not linked into this build");
+    TBoardRig rig(TTangram::DefaultFigures);
+    TTangram& b = *rig.Board;
+    for (int f = 0; f < b.FigureCount; ++f) {
+        b.FigureIndex = f;
+        b.SetupFigure();
+        rig.Solved = 0;
+        int presses = 0;
+        while (rig.Solved == 0 && presses < 7 && b.Hint()) {
+            b.FinishGlide();
+            ++presses;
+        }
+        QVERIFY2(rig.Solved == 1, qPrintable(QStringLiteral("figure %1").arg(f + 1)));
+        QCOMPARE(presses, int(b.Targets.size()));
+    }
 }
 
 void TstPlay::wheelTurns_data() {
