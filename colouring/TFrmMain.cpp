@@ -49,8 +49,8 @@ void TFrmMain::InitWorkState() {
     FPageNo = 0;
     FTeacherPages.Scan(TTeacherPages::StandardFolders());
     const TSettings& settings = TSettings::Current();
-    Swf->SetInstanceHidden("btnSave", !settings.ShowSave);
-    Swf->SetInstanceHidden("btnPrint", !settings.ShowPrint);
+    Swf->SetInstanceHidden(QString::fromLatin1(SaveClip), !settings.ShowSave);
+    Swf->SetInstanceHidden(QString::fromLatin1(PrintClip), !settings.ShowPrint);
 }
 
 void TFrmMain::DoCommand(int code) {

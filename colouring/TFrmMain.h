@@ -77,8 +77,7 @@ public:
     std::function<TPagePrinter::TResult(const QImage&)> PrintPicture = TPagePrinter::PrintOnDefault;
     std::function<QDateTime()> Now = [] { return QDateTime::currentDateTime(); };
 
-    // The panel's instances the new controls live in.
-    static constexpr const char* UndoClip = "undo_mc";
+    // The panel's clips that hold the save and print buttons and show how they went.
     static constexpr const char* SaveClip = "save_mc";
     static constexpr const char* PrintClip = "print_mc";
 

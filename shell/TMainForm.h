@@ -51,6 +51,7 @@ protected:
 
 private:
     void LayOut(int screenWidth, int screenHeight);
+    void SilencePanel();
 
     TProgramInfo FInfo;
 };
