@@ -1,4 +1,6 @@
 #include "PageColours.h"
+#include "TPageQuantiser.h"
+#include "TRegionMap.h"
 #include "TTeacherPages.h"
 #include "TestMain.h"
 
@@ -86,6 +88,7 @@ private slots:
     void refuses_data();
     void refuses();
     void keepsTheAspect();
+    void shippedExample();
     void scanOrderAndShadowing();
 };
 
@@ -151,6 +154,22 @@ void TestTeacherPages::keepsTheAspect() {
     QCOMPARE(page.pixel(320, 240) & 0xFFFFFF, 0x000000u);
     QCOMPARE(page.pixel(320, 380) & 0xFFFFFF, 0xFFFFFFu);
     QCOMPARE(page.pixel(0, 240) & 0xFFFFFF, 0x000000u);
+}
+
+// The example the README points teachers to becomes a page a child can colour
+// at the work area's smallest and largest sizes: its regions stay whole.
+void TestTeacherPages::shippedExample() {
+    for (const QSize size : {QSize(500, 375), QSize(1600, 1200)}) {
+        QString error;
+        const QImage page =
+            TTeacherPages::Load(VT_SOURCE_DIR "/docs/example-teacher-page.svg", size, &error);
+        QVERIFY2(!page.isNull(), qPrintable(error));
+        VerifyPageForm(page);
+        const TRegionMap regions(page.convertToFormat(QImage::Format_RGB32));
+        QVERIFY2(regions.Count() >= 8, qPrintable(QString::number(regions.Count())));
+        for (int r = 0; r < regions.Count(); ++r)
+            QVERIFY(regions.Area(r) >= TPageQuantiser::SpeckArea);
+    }
 }
 
 void TestTeacherPages::scanOrderAndShadowing() {
