@@ -5,14 +5,6 @@
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
 e2e_start "$1" "$2"
-# only this run's own processes, by their ids
-stop_own() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null
-    kill "$xvfb" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap stop_own EXIT
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
 export XDG_CONFIG_DIRS=$work/etc-xdg XDG_DATA_DIRS=$work/usr-share
 mkdir -p "$HOME"
@@ -20,11 +12,8 @@ e2e_run Vivido
 sleep 3
 alive || fail "Vivido ended during its intro"
 
-# Image1 is Panel1's rescaled 500 x 375, centred on the screen.
-m=100
-[ "$width" -gt 800 ] && m=$(python3 -c "print(100 + round(($width - 800) / 800 * 100))")
-pw=$(( (500 * m + 50) / 100 )); ph=$(( (375 * m + 50) / 100 ))
-px=$(( width / 2 - pw / 2 )); py=$(( height / 2 - ph / 2 ))
+# The page fills the work area on the panel's hole (lib.sh's stage map).
+pw=$ww; ph=$wh; px=$wx; py=$wy
 shot
 target=""
 for p in "250 15" "30 30" "470 30" "250 230" "80 200" "420 200"; do
