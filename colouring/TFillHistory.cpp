@@ -16,17 +16,17 @@ void PutRun(uchar* p, int n, const uchar (&block)[12]) {
 
 } // namespace
 
-void TFillHistory::Record(TColor oldColor, TFillSpans spans) {
+void TFillHistory::Record(QSize size, TColor oldColor, TFillSpans spans) {
     if (spans.empty()) return;
     spans.shrink_to_fit();
-    FSteps.push_back({oldColor, std::move(spans)});
+    FSteps.push_back({size, oldColor, std::move(spans)});
     FBytes += BytesOf(FSteps.back());
     while (Count() > Depth || (FBytes > MaxBytes && Count() > 1))
         DropOldest();
 }
 
 bool TFillHistory::Undo(QImage& bitmap) {
-    if (FSteps.empty() || !Fits(bitmap, FSteps.back().Spans)) return false;
+    if (FSteps.empty() || !Fits(bitmap, FSteps.back())) return false;
     const TStep& step = FSteps.back();
     uchar block[12];
     for (int i = 0; i < 12; i += 3) {
@@ -50,9 +50,9 @@ qint64 TFillHistory::BytesOf(const TStep& step) {
     return qint64(sizeof(TStep) + step.Spans.capacity() * sizeof(TFillSpan));
 }
 
-bool TFillHistory::Fits(const QImage& bitmap, const TFillSpans& spans) {
-    if (bitmap.format() != QImage::Format_RGB888) return false;
-    for (const TFillSpan& s : spans)
+bool TFillHistory::Fits(const QImage& bitmap, const TStep& step) {
+    if (bitmap.format() != QImage::Format_RGB888 || bitmap.size() != step.Size) return false;
+    for (const TFillSpan& s : step.Spans)
         if (s.Y < 0 || s.Y >= bitmap.height() || s.X1 < 0 || s.X2 > bitmap.width() || s.X1 > s.X2)
             return false;
     return true;

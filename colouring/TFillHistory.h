@@ -3,6 +3,7 @@
 #include "FloodFill.h"
 #include "TColor.h"
 
+#include <QSize>
 #include <QtGlobal>
 #include <deque>
 
@@ -18,11 +19,13 @@ public:
     static constexpr int Depth = 100;
     static constexpr qint64 MaxBytes = 64ll << 20;
 
-    // Keeps a fill's record; a fill that painted nothing is not a step.
-    void Record(TColor oldColor, TFillSpans spans);
+    // Keeps a fill's record on a bitmap of `size`; a fill that painted nothing
+    // is not a step.
+    void Record(QSize size, TColor oldColor, TFillSpans spans);
     // Paints the last fill's runs back in their old colour and forgets the
-    // step; false, and nothing painted, when there is none or the runs do not
-    // lie inside the 24-bit bitmap (it is not the page they were recorded on).
+    // step; false, and nothing painted, when there is none or the bitmap is
+    // not a 24-bit one of the size the fill was made on (the page was made
+    // anew at another size since: its history no longer applies).
     bool Undo(QImage& bitmap);
     void Clear();
 
@@ -31,11 +34,12 @@ public:
 
 private:
     struct TStep {
+        QSize Size;
         TColor OldColor;
         TFillSpans Spans;
     };
     static qint64 BytesOf(const TStep& step);
-    static bool Fits(const QImage& bitmap, const TFillSpans& spans);
+    static bool Fits(const QImage& bitmap, const TStep& step);
     void DropOldest();
 
     std::deque<TStep> FSteps;

@@ -145,7 +145,7 @@ void TFrmMain::Image1MouseDown(QObject*, TMouseButton, TShiftState, int X, int Y
     if (c == 0) return;
     TFillSpans painted;
     if (ExtFloodFill(canvas, X, Y, c, FLOODFILLSURFACE, &painted))
-        FHistory.Record(c, std::move(painted));
+        FHistory.Record(canvas.Bitmap()->size(), c, std::move(painted));
 }
 
 bool TFrmMain::UndoFill() {

@@ -143,7 +143,7 @@ void BM_FillLargestWhiteRegionRecorded(benchmark::State& state) {
         TFillSpans spans;
         if (!ExtFloodFill(canvas, region.Seed.x(), region.Seed.y(), from, FLOODFILLSURFACE, &spans))
             state.SkipWithError("the fill did not start");
-        history.Record(from, std::move(spans));
+        history.Record(bitmap.size(), from, std::move(spans));
         red = !red;
         benchmark::ClobberMemory();
     }
@@ -161,7 +161,7 @@ void BM_UndoLargestFill(benchmark::State& state) {
         state.PauseTiming();
         TFillSpans spans;
         ExtFloodFill(canvas, region.Seed.x(), region.Seed.y(), 0xFFFFFF, FLOODFILLSURFACE, &spans);
-        history.Record(0xFFFFFF, std::move(spans));
+        history.Record(bitmap.size(), 0xFFFFFF, std::move(spans));
         state.ResumeTiming();
         if (!history.Undo(bitmap)) state.SkipWithError("nothing to undo");
         benchmark::ClobberMemory();

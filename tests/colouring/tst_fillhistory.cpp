@@ -28,7 +28,7 @@ void Press(QImage& bitmap, TFillHistory& history, const TPress& press) {
     if (c == 0) return;
     TFillSpans spans;
     if (ExtFloodFill(canvas, press.At.x(), press.At.y(), c, FLOODFILLSURFACE, &spans))
-        history.Record(c, std::move(spans));
+        history.Record(bitmap.size(), c, std::move(spans));
 }
 
 // A page of two rooms, a grey edge and a corridor.
@@ -127,6 +127,10 @@ void TestFillHistory::refusesAnotherBitmap() {
     QImage smaller = ascii::Picture({"...", "..."});
     QVERIFY(!history.Undo(smaller));
     QCOMPARE(ascii::Rows(smaller), (QStringList{"...", "..."}));
+    // made anew at a larger size: the runs would fit, but they are not its own
+    QImage larger = ascii::Picture(Rooms + Rooms);
+    QVERIFY(!history.Undo(larger));
+    QCOMPARE(ascii::Rows(larger), Rooms + Rooms);
     QCOMPARE(history.Count(), 1);
     QVERIFY(history.Undo(bitmap));
 }
