@@ -5,6 +5,7 @@
 #include "Puzzle.h"
 #include "TFrmMain.h"
 #include "TPanel.h"
+#include "TSettings.h"
 #include "TShockwaveFlash.h"
 #include "TSystem.h"
 #include "TestMain.h"
