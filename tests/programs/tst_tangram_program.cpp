@@ -107,6 +107,23 @@ private slots:
         QVERIFY(SameCorners(before, board->Pieces[5]));
     }
 
+    // The shared settings of a classroom kiosk: no exit control, the music off.
+    void kioskSettings() {
+        delete Form;
+        TSettings s;
+        s.Music = s.ShowExit = false;
+        TSettings::SetCurrent(s);
+        Form = TForm::Create<tangram::TFrmMain>();
+        Form->Swf->SetClockRunning(false);
+        Form->show();
+        Form->Swf->StepFrames(69);
+        TSettings::SetCurrent(TSettings());
+        QVERIFY(!Form->Swf->IsVisible("btnExit"));
+        QVERIFY(Form->Swf->IsVisible("btnHelp"));
+        QCOMPARE(Form->Swf->CurrentFrame("music_mc"), 2);
+        QVERIFY(Errors.Messages.isEmpty());
+    }
+
 private:
     QString Counter(int n) const { return QString("%1 / %2").arg(n).arg(Form->Board->FigureCount); }
 
