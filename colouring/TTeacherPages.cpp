@@ -119,11 +119,13 @@ QImage TTeacherPages::Load(const QString& path, QSize size, QString* error) {
         *error = QStringLiteral("cannot be read");
         return {};
     }
-    if (info.size() > MaxFileBytes) {
-        *error = QStringLiteral("larger than %1 MiB").arg(MaxFileBytes >> 20);
+    const bool svg = Suffix(path) == u"svg";
+    const qint64 limit = svg ? MaxSvgBytes : MaxFileBytes;
+    if (info.size() > limit) {
+        *error = QStringLiteral("larger than %1 MiB").arg(limit >> 20);
         return {};
     }
-    const QImage picture = Suffix(path) == u"svg" ? Render(path, size, error) : Decode(path, error);
+    const QImage picture = svg ? Render(path, size, error) : Decode(path, error);
     return picture.isNull() ? QImage() : Convert(picture, size);
 }
 

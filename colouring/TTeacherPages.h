@@ -18,6 +18,8 @@ public:
     static constexpr int MaxSide = 16384;
     static constexpr qint64 MaxPixels = 40'000'000;
     static constexpr qint64 MaxFileBytes = 64ll << 20;
+    // A drawing's text is parsed whole: far below what a large scan may need.
+    static constexpr qint64 MaxSvgBytes = 8ll << 20;
 
     // "vivido/pages" in each of QStandardPaths' generic data locations.
     static QStringList StandardFolders();

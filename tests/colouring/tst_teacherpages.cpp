@@ -132,6 +132,8 @@ void TestTeacherPages::refuses_data() {
     QTest::newRow("an SVG that is not one")
         << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\"");
     QTest::newRow("empty") << QByteArray();
+    QTest::newRow("an SVG of 9 MB") << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\">") +
+                                           QByteArray(9 << 20, ' ') + QByteArray("</svg>");
 }
 
 void TestTeacherPages::refuses() {
