@@ -1,8 +1,9 @@
 // The colouring book's costs: the fill of a page's largest white region at
 // 1600 x 1200 against a plain loop writing as many pixels, the same fill
 // recorded for undo and its undo, a page change end to end (decode, 24 bits,
-// stretch, repaint) at two work-area sizes, and a teacher's pages: what a
-// folder of them adds to the window's start-up, and a page's first showing.
+// stretch, repaint) at two work-area sizes, the decoder's strict check of a
+// page on its own, and a teacher's pages: what a folder of them adds to the
+// window's start-up, and a page's first showing.
 #include "FloodFill.h"
 #include "StretchBlt.h"
 #include "TApplication.h"
@@ -10,6 +11,7 @@
 #include "TFillHistory.h"
 #include "TFrmMain.h"
 #include "TGIFImage.h"
+#include "TGifDecoder.h"
 #include "TImage.h"
 #include "TQtApplication.h"
 #include "TResourceStream.h"
@@ -243,8 +245,17 @@ void BM_PageDecodeAndStretch(benchmark::State& state) {
     }
 }
 
+// The check TGIFImage adds to Qt's reader on every page change: the strict
+// walk over the whole page's codes.
+void BM_PageStrictCheck(benchmark::State& state) {
+    const QByteArray data = TResourceStream("G001", "GIF").Data();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TGifDecoder::Decode(data).ImageComplete());
+}
+
 } // namespace
 
+BENCHMARK(BM_PageStrictCheck)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillLargestWhiteRegion)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainLoopSamePixels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillLargestWhiteRegionRecorded)->Unit(benchmark::kMillisecond);
