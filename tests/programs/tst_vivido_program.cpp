@@ -280,6 +280,11 @@ private slots:
         QCOMPARE(Form->PageNo(), 1);
         QCOMPARE(Form->Image1->Bitmap().pixel(int(at.x() * 900), int(at.y() * 675)), green);
         QCOMPARE(Form->Image1->Canvas().Brush.Color, vivido::TFrmMain::PaintColors[4]);
+        // the fill made again can be taken back, and nothing more
+        QVERIFY(Form->UndoFill());
+        QCOMPARE(Form->Image1->Bitmap().pixel(int(at.x() * 900), int(at.y() * 675)),
+                 qRgb(255, 255, 255));
+        QVERIFY(!Form->UndoFill());
         // the next page starts uncoloured, at the new size
         Click(Next);
         QCOMPARE(Form->Image1->Bitmap().size(), QSize(900, 675));
