@@ -174,6 +174,7 @@ void TTangram::SetupFigure() {
 }
 
 void TTangram::Resized() {
+    FinishGlide(); // a hint in flight lands first: its path was reckoned in the old pixels
     const int32_t unit = GridUnit, tray = TrayLeft / GridUnit;
     LayOut(width());
     if (GridUnit == unit && TrayLeft / GridUnit == tray) return Invalidate();
