@@ -6,8 +6,12 @@
 #include "TGIFImage.h"
 #include "TImage.h"
 #include "TPanel.h"
+#include "TPictureSaver.h"
 #include "TResourceStream.h"
+#include "TSettings.h"
 #include "TShockwaveFlash.h"
+
+#include <cstdio>
 
 namespace vivido {
 
@@ -16,6 +20,9 @@ namespace {
 constexpr int CodeStart = 20;
 constexpr int CodePrevious = 21;
 constexpr int CodeNext = 22;
+constexpr int CodeUndo = 40;
+constexpr int CodeSave = 41;
+constexpr int CodePrint = 42;
 
 } // namespace
 
@@ -40,6 +47,10 @@ void TFrmMain::CreateWorkArea() {
 
 void TFrmMain::InitWorkState() {
     FPageNo = 0;
+    FTeacherPages.Scan(TTeacherPages::StandardFolders());
+    const TSettings& settings = TSettings::Current();
+    Swf->SetInstanceHidden(QString::fromLatin1(SaveClip), !settings.ShowSave);
+    Swf->SetInstanceHidden(QString::fromLatin1(PrintClip), !settings.ShowPrint);
 }
 
 void TFrmMain::DoCommand(int code) {
@@ -51,9 +62,27 @@ void TFrmMain::DoCommand(int code) {
         PrevPage();
     else if (code == CodeNext)
         NextPage();
+    else if (code == CodeUndo)
+        UndoFill();
+    else if (code == CodeSave && TSettings::Current().ShowSave)
+        SavePage();
+    else if (code == CodePrint && TSettings::Current().ShowPrint)
+        PrintPage();
 }
 
 void TFrmMain::ShowPage() {
+    DrawPage();
+    FFills.clear();
+}
+
+void TFrmMain::DrawPage() {
+    if (FPageNo > PageCount)
+        ShowTeacherPage();
+    else
+        ShowShippedPage();
+}
+
+void TFrmMain::ShowShippedPage() {
     const QString name = QString::asprintf("G%.3d", FPageNo);
     const TResourceStream stream(name, QStringLiteral("GIF"));
     // Declared in this order so that they are freed GIF first, then the
@@ -63,20 +92,48 @@ void TFrmMain::ShowPage() {
     gif.LoadFromStream(stream);
     bitmap = gif.Picture();
     bitmap.convertTo(QImage::Format_RGB888);
-    StretchBlt(Image1->Canvas(), 0, 0, Image1->width(), Image1->height(), bitmap, 0, 0,
+    // At the work area's device pixels: a high-density screen gets the page's lines at its
+    // own resolution.
+    TCanvas& canvas = Image1->Canvas();
+    StretchBlt(canvas, 0, 0, Image1->Bitmap().width(), Image1->Bitmap().height(), bitmap, 0, 0,
                bitmap.width(), bitmap.height(), SRCCOPY);
+    FHistory.Clear();
+    Image1->Repaint();
+}
+
+// Each file that fails is dropped, so this ends after as many tries as there
+// are teacher's pages.
+void TFrmMain::ShowTeacherPage() {
+    const int index = FPageNo - PageCount - 1;
+    Image1->Canvas();
+    const QSize size = Image1->Bitmap().size(); // device pixels
+    const QImage page = FTeacherPages.Page(index, size);
+    if (page.isNull()) {
+        FTeacherPages.Drop(index);
+        if (FDirection < 0)
+            --FPageNo;
+        else if (FPageNo > PageTotal())
+            FPageNo = 1;
+        ShowPage();
+        return;
+    }
+    StretchBlt(Image1->Canvas(), 0, 0, size.width(), size.height(), page, 0, 0, page.width(),
+               page.height(), SRCCOPY);
+    FHistory.Clear();
     Image1->Repaint();
 }
 
 void TFrmMain::PrevPage() {
+    FDirection = -1;
     --FPageNo;
-    if (FPageNo < 1) FPageNo = PageCount;
+    if (FPageNo < 1) FPageNo = PageTotal();
     ShowPage();
 }
 
 void TFrmMain::NextPage() {
+    FDirection = 1;
     ++FPageNo;
-    if (FPageNo > PageCount) FPageNo = 1;
+    if (FPageNo > PageTotal()) FPageNo = 1;
     ShowPage();
 }
 
@@ -96,10 +153,72 @@ void TFrmMain::StartBook() {
 
 // Any button, and the second press of a double click, fills alike.
 void TFrmMain::Image1MouseDown(QObject*, TMouseButton, TShiftState, int X, int Y) {
+    const TColor colour = Image1->Canvas().Brush.Color;
+    if (!Fill(X, Y)) return;
+    const QSize size = Image1->Bitmap().size();
+    FFills.push_back({QPointF((X + 0.5) / size.width(), (Y + 0.5) / size.height()), colour});
+}
+
+// True when the fill painted something: then it is a step of the history.
+bool TFrmMain::Fill(int X, int Y) {
     TCanvas& canvas = Image1->Canvas();
     const TColor c = GetPixel(canvas, X, Y);
-    if (c == 0) return;
-    ExtFloodFill(canvas, X, Y, c, FLOODFILLSURFACE);
+    if (c == 0) return false;
+    TFillSpans painted;
+    if (!ExtFloodFill(canvas, X, Y, c, FLOODFILLSURFACE, &painted)) return false;
+    FHistory.Record(canvas.Bitmap()->size(), c, std::move(painted));
+    return true;
+}
+
+bool TFrmMain::UndoFill() {
+    if (!Image1->HasBitmap()) return false;
+    QImage* bitmap = Image1->Canvas().Bitmap();
+    if (!bitmap || !FHistory.Undo(*bitmap)) return false;
+    if (!FFills.empty()) FFills.pop_back();
+    Image1->Repaint();
+    return true;
+}
+
+bool TFrmMain::SavePage() {
+    const TPictureSaver saver(TPictureSaver::DefaultFolder());
+    const TPictureSaver::TResult r = saver.Save(Image1->Bitmap(), Now());
+    if (!r.Ok) std::fprintf(stderr, "vivido: the picture was not saved: %s\n", qPrintable(r.Error));
+    Confirm(SaveClip, r.Ok);
+    return r.Ok;
+}
+
+bool TFrmMain::PrintPage() {
+    const TPagePrinter::TResult r =
+        Image1->HasBitmap() ? PrintPicture(Image1->Bitmap())
+                            : TPagePrinter::TResult{false, QStringLiteral("there is no page")};
+    if (!r.Ok)
+        std::fprintf(stderr, "vivido: the picture was not printed: %s\n", qPrintable(r.Error));
+    Confirm(PrintClip, r.Ok);
+    return r.Ok;
+}
+
+// The button's clip plays its "ok" or its "fail" animation.
+void TFrmMain::Confirm(const char* clip, bool ok) {
+    Swf->TGotoLabel(QString::fromLatin1(clip), ok ? QStringLiteral("ok") : QStringLiteral("fail"));
+}
+
+// The page is stretched to the new size again and its fills made again in their order, each
+// at its place on the page (so they can be taken back one by one as before); the current
+// colour stays.
+void TFrmMain::WorkAreaResized() {
+    Image1->ResizeBitmap();
+    FHistory.Clear();
+    if (FPageNo < 1) return;
+    DrawPage();
+    TCanvas& canvas = Image1->Canvas();
+    const TColor current = canvas.Brush.Color;
+    const QSize size = Image1->Bitmap().size();
+    for (const TFill& f : FFills) {
+        canvas.Brush.Color = f.Color;
+        Fill(int(f.At.x() * size.width()), int(f.At.y() * size.height()));
+    }
+    canvas.Brush.Color = current;
+    Image1->Repaint();
 }
 
 } // namespace vivido

@@ -4,6 +4,7 @@
 #include "TAlign.h"
 #include "TApplication.h"
 #include "TPanel.h"
+#include "TSettings.h"
 #include "TShockwaveFlash.h"
 #include "TSystem.h"
 
@@ -48,6 +49,8 @@ void TMainForm::FormCreate() {
         Swf2->SetMovie(folder + "banner.swf");
     Swf2->Play();
     LayOut(w, h);
+    // a classroom kiosk: no way out for the children
+    if (!TSettings::Current().ShowExit) Swf->SetInstanceHidden(QStringLiteral("btnExit"), true);
     InitWorkState();
     Swf->Play();
     WatchScreens();
@@ -80,10 +83,12 @@ void TMainForm::WatchScreens() {
     });
 }
 
+// A screen of the same size (or a window of a fixed size, told of by the screen hook) changes
+// nothing, and leaves the window where it stands.
 void TMainForm::ScreenChanged() {
     const int w = GetSystemMetrics(SM_CXSCREEN);
     const int h = GetSystemMetrics(SM_CYSCREEN);
-    if (w <= 0 || h <= 0) return;
+    if (w <= 0 || h <= 0 || QSize(w, h) == FLayout.Screen) return;
     const QSize before = Panel1->size();
     SetBounds(this, 0, 0, w, h);
     LayOut(w, h);
@@ -92,12 +97,19 @@ void TMainForm::ScreenChanged() {
 
 void TMainForm::SwfFSCommand(const QString& command, const QString&) {
     const int code = StrToIntOrZero(command);
+    if (code == 20 && !TSettings::Current().Music) SilencePanel();
     if (code == 30)
         ShowHelp();
-    else if (code == 31)
-        Close();
-    else
+    else if (code == 31) {
+        if (TSettings::Current().ShowExit) Close();
+    } else
         DoCommand(code);
+}
+
+// The panel's music toggle goes to its second frame, music off, as if the child had
+// pressed it: the toggle shows it, and a press turns the music on.
+void TMainForm::SilencePanel() {
+    Swf->TGotoLabel(QStringLiteral("music_mc"), QStringLiteral("2"));
 }
 
 void TMainForm::ShowHelp() {

@@ -57,6 +57,7 @@ protected:
 private:
     void LayOut(int screenWidth, int screenHeight);
     void WatchScreens();
+    void SilencePanel();
 
     TProgramInfo FInfo;
     TScreenLayout FLayout;

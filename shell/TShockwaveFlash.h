@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QPointF>
 #include <QRectF>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -36,6 +37,12 @@ public:
     void TPlay(const QString& target);
     // "_root.lblFigur.text": the field shows the value at once (also inside FSCommand).
     void SetVariable(const QString& name, const QString& value);
+    // The clip goes to the frame of the label (or number) and stops there; that frame's
+    // actions run at once, so a label may start an animation with ["play"].
+    void TGotoLabel(const QString& target, const QString& label);
+    // Every instance of that name, now and placed later, is hidden (draws nothing, takes
+    // no mouse) or shown again: controls a setting turns off.
+    void SetInstanceHidden(const QString& name, bool hidden);
 
     // Tests and benchmarks: n frames at once, without waiting.
     void StepFrames(int n);
@@ -82,6 +89,9 @@ private:
     void CatchUp();
     void Outside();
     QPointF StagePoint(const QPointF& widget) const;
+    void Resized(bool repaint = true);
+    QSize DeviceSize(); // notes the device pixel ratio on the way
+    QRegion ToWidget(const QRegion& device) const;
 
     QString FMovie;
     QString FFault;
@@ -90,6 +100,7 @@ private:
     static const QElapsedTimer& Epoch();
     qint64 FramesSinceEpoch() const;
 
+    double FDpr = 1;
     QTimer FClock;
     qint64 FFirstFrame = 0; // frames of the shared epoch before this clock started
     qint64 FFramesDone = 0;

@@ -121,7 +121,9 @@ private slots:
         QTest::addColumn<QRectF>("place");
         QTest::newRow("title") << "title" << Place(232, 792, 56, 141);
         QTest::newRow("sun") << "sun" << Place(23, 194, 47, 218);
-        QTest::newRow("bar") << "bar" << Place(0, 1024, 695, 768);
+        // across the whole screen beside the stage, and below it down to a tall screen's foot
+        QTest::newRow("bar") << "bar" << Place(-640, 1664, 695, 768);
+        QTest::newRow("bar-deep") << "bar-deep" << Place(-640, 1664, 767, 1408);
         QTest::newRow("music on") << "pause-face" << Place(28, 88, 678, 738);
         QTest::newRow("music off") << "play-face" << Place(28, 88, 678, 738);
         const char* looks[] = {"up", "over", "down"};
@@ -137,6 +139,15 @@ private slots:
             QTest::addRow("exit %s", look)
                 << QString("exit-%1").arg(look) << Place(903, 1014, 704, 755);
         }
+        // the controls that take back, keep and print, left of help on the bar
+        const struct {
+            const char* Name;
+            int X0, X1;
+        } added[] = {{"undo", 419, 531}, {"save", 540, 652}, {"print", 661, 773}};
+        for (const auto& b : added)
+            for (const char* look : looks)
+                QTest::addRow("%s %s", b.Name, look)
+                    << QString("%1-%2").arg(b.Name, look) << Place(b.X0, b.X1, 704, 755);
         for (int n = 1; n <= 10; ++n)
             QTest::addRow("swatch %d", n)
                 << QString("swatch%1").arg(n, 2, 10, QChar('0')) << Place(65, 152, 89, 176);
@@ -163,13 +174,17 @@ private slots:
         QVERIFY(StageBounds(Svg, "waves2").right() > StageBounds(Svg, "waves1").right());
     }
 
-    void backdropCoversTheHoleExactly() {
-        QCOMPARE(StageBounds(Svg, "backdrop"), Place(192, 832, 144, 624));
+    // A stage pixel inside the hole, so that the work area, rounded to whole pixels, hides it.
+    void backdropLiesJustInsideTheHole() {
+        QCOMPARE(StageBounds(Svg, "backdrop"), Place(193, 831, 145, 623));
         const QImage img = RenderElement(Svg, "backdrop");
         QCOMPARE(QColor(img.pixel(512, 384)), QColor("#FFFF00"));
     }
 
-    void backgroundCoversTheStage() { QVERIFY(StageBounds(Svg, "bg").contains(Stage)); }
+    // Past every edge of the stage as far as a 21:9 or a 9:16 screen shows.
+    void backgroundCoversTheStageAndItsBleed() {
+        QVERIFY(StageBounds(Svg, "bg").contains(Stage.adjusted(-640, -640, 640, 640)));
+    }
 
     void brushInItsPlace_data() {
         QTest::addColumn<int>("n");
@@ -247,6 +262,10 @@ private slots:
                                    << "help-over";
         QTest::newRow("exit over") << "exit-up"
                                    << "exit-over";
+        for (const char* b : {"undo", "save", "print"})
+            for (const char* look : {"over", "down"})
+                QTest::addRow("%s %s", b, look)
+                    << QString("%1-up").arg(b) << QString("%1-%2").arg(b, look);
         for (int n = 1; n <= 10; ++n) {
             const QString b = QString("btn%1-").arg(n, 2, 10, QChar('0'));
             QTest::addRow("btn%02d over", n) << b + "up" << b + "over";
