@@ -32,7 +32,8 @@ THelpPage THelpTopics::ColouringPage() {
             {"5. Müzik", "Hoparlörlü düğme müziği durdurur; bir daha basınca müzik baştan çalar.",
              ""},
             {"6. Çıkış", "Kapılı düğme (çıkış) programı kapatır. Resimler kaydedilmez.", ""},
-        }};
+        },
+        ""};
 }
 
 THelpPage THelpTopics::TangramPage() {
@@ -69,7 +70,12 @@ THelpPage THelpTopics::TangramPage() {
              "Ctrl, Shift ve G tuşlarına birlikte basınca şeklin parçalarının sınırları görünür; "
              "bir daha basınca kaybolur.",
              ""},
-        }};
+            {"9. Bütün şekiller",
+             "Aşağıda kitaptaki 130 şeklin hepsi adlarıyla birlikte duruyor: önce kolay "
+             "şekiller, sonra hayvanlar, insanlar, eşyalar, harfler ve rakamlar.",
+             ""},
+        },
+        ":/help/tangram-figures"};
 }
 
 THelpPage THelpTopics::ContentsPage() {
@@ -80,5 +86,6 @@ THelpPage THelpTopics::ContentsPage() {
         {
             {"Vivido Kitabı", "Boyama kitabı: fırça seç, resmin içine bas.", ":/help/vivido-icon"},
             {"Tangram", "Yedi parçayla şekil yap: al, taşı, döndür, bırak.", ":/help/tangram-icon"},
-        }};
+        },
+        ""};
 }
