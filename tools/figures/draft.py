@@ -96,12 +96,17 @@ def order_key(q):
     return (q[1], q[0], "TLRB".index(q[2]))
 
 
-def tilings(region, family):
+def tilings(region, family, fixed=()):
     kinds = shapes(family)
     options = {k: [(p, quarters(p)) for p in v] for k, v in kinds.items()}
     left = {"square": 1, "small": 2, "medium": 1, "large": 2, "parallelogram": 1}
-    placed = []
+    placed = list(fixed)
     todo = set(region)
+    for kind, poly in fixed:
+        if not quarters(poly) <= todo:
+            return
+        todo -= quarters(poly)
+        left[kind] -= 1
 
     def search():
         if not todo:
@@ -170,7 +175,7 @@ NEAR = {"T": [("L", 0, 0), ("R", 0, 0), ("B", 0, -1)], "B": [("L", 0, 0), ("R", 
 KINDS = ["medium", "small", "small", "large", "large", "parallelogram", "square"]
 
 
-def closest(region, family, seed):
+def closest(region, family, seed, fixed=()):
     """The placement of the seven pieces that covers the sketch best: no
     overlap, joined, as few quarter cells missed or added as can be found."""
     kinds = shapes(family)
@@ -180,9 +185,14 @@ def closest(region, family, seed):
     box = (min(xs) - 1, max(xs) + 1, min(ys) - 1, max(ys) + 1)
     rng = random.Random(seed)
 
+    KINDS_ = list(KINDS)
+    for kind, _ in fixed:
+        KINDS_.remove(kind)
+    pinned = [sorted(quarters(poly)) for _, poly in fixed]
+
     def placed(state):
-        return [[(x + dx, y + dy, q) for x, y, q in options[KINDS[i]][o][1]]
-                for i, (o, dx, dy) in enumerate(state)]
+        return pinned + [[(x + dx, y + dy, q) for x, y, q in options[KINDS_[i]][o][1]]
+                         for i, (o, dx, dy) in enumerate(state)]
 
     def cost(state):
         cover = {}
@@ -196,23 +206,23 @@ def closest(region, family, seed):
         return 3 * over + extra + miss + 4 * parts, over == 0 and parts == 0
 
     def random_piece(i):
-        return (rng.randrange(len(options[KINDS[i]])), rng.randint(box[0], box[1]),
+        return (rng.randrange(len(options[KINDS_[i]])), rng.randint(box[0], box[1]),
                 rng.randint(box[2], box[3]))
 
     best, best_cost = None, None
     for _ in range(10):
-        state = [random_piece(i) for i in range(7)]
+        state = [random_piece(i) for i in range(len(KINDS_))]
         c, _ = cost(state)
         steps = 8000
         for step in range(steps):
             t = 3.0 * (1 - step / steps) + 0.1
-            i = rng.randrange(7)
+            i = rng.randrange(len(KINDS_))
             o, dx, dy = state[i]
             r = rng.random()
             if r < 0.55:
                 new = (o, dx + rng.choice((-1, 0, 1)), dy + rng.choice((-1, 0, 1)))
             elif r < 0.8:
-                new = (rng.randrange(len(options[KINDS[i]])), dx + rng.choice((-1, 0, 1)),
+                new = (rng.randrange(len(options[KINDS_[i]])), dx + rng.choice((-1, 0, 1)),
                        dy + rng.choice((-1, 0, 1)))
             else:
                 new = random_piece(i)
@@ -227,8 +237,8 @@ def closest(region, family, seed):
                 state[i] = old
         if best_cost == 0:
             break
-    pieces = [(KINDS[i], [(x + dx, y + dy) for x, y in options[KINDS[i]][o][0]])
-              for i, (o, dx, dy) in enumerate(best)]
+    pieces = list(fixed) + [(KINDS_[i], [(x + dx, y + dy) for x, y in options[KINDS_[i]][o][0]])
+                            for i, (o, dx, dy) in enumerate(best)]
     return pieces, best_cost
 
 
@@ -257,6 +267,11 @@ def parse(text):
             drafts[-1]["rows"].append(line[1:])
         elif line.split()[0] == "solution":
             drafts[-1]["solution"] = int(line.split()[1])
+        elif line.split()[0] == "fixed":
+            words = line.split()
+            corners = [tuple(int(v) for v in w.split(",")) for w in words[2:] if "," in w]
+            suffix = " ".join(words[2 + len(corners):])
+            drafts[-1].setdefault("fixed", []).append((words[1], corners, suffix))
         else:
             drafts[-1]["head"].append(line.strip())
     return drafts
@@ -279,27 +294,36 @@ def entry(draft):
     cells = len(region) / 4
     want = 8 if family == "S" else 16
     found = None
+    kind_of = {"small1": "small", "small2": "small", "large1": "large", "large2": "large"}
+    fixed = [(kind_of.get(p, p), c) for p, c, _ in draft.get("fixed", [])]
     if cells == want and connected(region):
-        for n, tiling in enumerate(tilings(region, family), 1):
+        for n, tiling in enumerate(tilings(region, family, fixed), 1):
             if n == draft["solution"]:
                 found = tiling
                 break
     rows = draft["rows"]
     if not found:
-        found, missed = closest(region, family, draft["solution"])
+        found, missed = closest(region, family, draft["solution"], fixed)
         rows = picture(found)
         print("%s: %g cells sketched, %d quarter cells off; drawn as" % (name, cells, missed),
               *rows, sep="\n  |", file=sys.stderr)
     names = {"small": ["small1", "small2"], "large": ["large1", "large2"]}
     corners = {}
-    for kind, poly in found:
+    suffixes = {}
+    for p, c, suffix in draft.get("fixed", []):
+        corners[p] = c
+        suffixes[p] = suffix
+        if p in ("small1", "small2", "large1", "large2"):
+            names[kind_of[p]].remove(p)
+    for kind, poly in found[len(fixed):]:
         key = names[kind].pop(0) if kind in names else kind
         corners[key] = poly
     out = [draft["head"][0]]
     out += ["  " + h for h in draft["head"][1:]]
     out += ["  # |" + r.rstrip() for r in rows]
     for p in PIECES:
-        out.append("  %-14s %s" % (p, "  ".join("%d,%d" % c for c in corners[p])))
+        line = "  %-14s %s" % (p, "  ".join("%d,%d" % c for c in corners[p]))
+        out.append((line + "  " + suffixes[p]).rstrip() if suffixes.get(p) else line)
     return "\n".join(out) + "\n"
 
 
