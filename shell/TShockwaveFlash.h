@@ -12,8 +12,9 @@
 class TMoviePlayer;
 class TMovieRenderer;
 
-// The movie control: plays a movie document (shell/movie/README.md) stretched over
-// the whole widget, x and y independently, at the movie's frame rate, and raises
+// The movie control: plays a movie document (shell/movie/README.md) scaled by one
+// factor to fit the widget and centred (TScreenLayout::Fit), at the movie's frame rate; artwork
+// that bleeds past the stage fills the bands beside it. It raises
 // FSCommand for every command the movie sends. The widget only turns events into
 // calls on the player and paints what the renderer says changed.
 class TShockwaveFlash : public QWidget {
@@ -32,6 +33,12 @@ public:
     void TPlay(const QString& target);
     // "_root.lblFigur.text": the field shows the value at once (also inside FSCommand).
     void SetVariable(const QString& name, const QString& value);
+    // The clip goes to the frame of the label (or number) and stops there; that frame's
+    // actions run at once, so a label may start an animation with ["play"].
+    void TGotoLabel(const QString& target, const QString& label);
+    // Every instance of that name, now and placed later, is hidden (draws nothing, takes
+    // no mouse) or shown again: controls a setting turns off.
+    void SetInstanceHidden(const QString& name, bool hidden);
 
     // Tests and benchmarks: n frames at once, without waiting.
     void StepFrames(int n);
@@ -48,6 +55,8 @@ public:
     double Opacity(const QString& target) const;
     QRectF StageRect(const QString& target) const;
     QPoint WidgetPoint(const QPointF& stage) const;
+    // Stage → widget pixels; hit tests, drawing and the host's layout share this map.
+    QTransform StageToWidget() const;
     QString ButtonState(const QString& target) const;
     QStringList InstancePaths() const;
     // Rasters made so far (they are made once per piece and size; benchmarks watch this).
