@@ -38,7 +38,21 @@ public:
     // Closes the device and forgets every sound; the next call opens it again.
     void Close();
 
-    // Tests: receives "music:<key or size>", "stop", "effect:<key>", "stopEffects".
+    // Asleep, the music stops where it is, effects stop and the device closes, so that
+    // no audio thread wakes the program; meanwhile effects sound nothing and music
+    // started waits. Awake again, the device opens (when it was open, or music waits)
+    // and the music goes on from where it stopped, at full volume.
+    void Sleep();
+    void Wake();
+    bool Asleep() const { return FAsleep; }
+    // Where the music stood when it went to sleep, in seconds (0 when not known).
+    double MusicPosition() const { return FMusicPosition; }
+    // The music's volume, 0..1 of full: a fade steps it down.
+    void SetMusicVolume(double volume);
+    double MusicVolume() const { return FVolume; }
+
+    // Tests: receives "music:<key or size>", "stop", "effect:<key>", "stopEffects",
+    // "sleep", "wake".
     void SetRecorder(std::function<void(const QString& event)> recorder);
 
 private:
@@ -46,6 +60,9 @@ private:
     TSound(const TSound&) = delete;
     void Record(const QString& event);
     void FreeMusic();
+    void StartMusic(double position, int fadeMs);
+    void ApplyVolume();
+    void ForgetOtherFormats();
 
     struct TEffect {
         QByteArray Data;
@@ -54,8 +71,14 @@ private:
     bool FTried = false;
     bool FOpen = false;
     bool FMusicStarted = false;
+    bool FAsleep = false;
+    bool FWasOpen = false;
     Mix_Music* FMusic = nullptr;
     QByteArray FMusicData;
+    int FMusicLoops = 1;
+    double FMusicPosition = 0;
+    double FVolume = 1;
+    int FFormat[3] = {}; // rate, format, channels of the device as opened
     QHash<QString, TEffect> FEffects;
     int FChannels = Channels;
     std::function<void(const QString&)> FRecorder;

@@ -6,7 +6,9 @@
 #include "TAlign.h"
 #include "TApplication.h"
 #include "TPanel.h"
+#include "TSettings.h"
 #include "TShockwaveFlash.h"
+#include "TSleeper.h"
 #include "TSystem.h"
 
 TMainForm::TMainForm(const TProgramInfo& info, QWidget* parent) : TForm(parent), FInfo(info) {
@@ -27,6 +29,9 @@ void TMainForm::CreateChildren() {
     Swf2 = new TShockwaveFlash(this);
     Swf2->setGeometry(536, 24, 145, 73);
     Swf2->hide();
+    Sleeper = new TSleeper(this, TSettings::Current());
+    Sleeper->Watch(Swf);
+    Sleeper->Watch(Swf2);
     SetKeyPreview(FInfo.KeyPreview);
 }
 

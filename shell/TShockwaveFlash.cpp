@@ -79,7 +79,7 @@ void TShockwaveFlash::Play() {
 }
 
 void TShockwaveFlash::StartClock() {
-    if (!FClockRunning || !FPlayer->Started() || FClock.isActive()) return;
+    if (!Ticks() || !FPlayer->Started() || FClock.isActive()) return;
     FFramesDone = 0;
     FFirstFrame = FramesSinceEpoch();
     ScheduleTick();
@@ -87,7 +87,7 @@ void TShockwaveFlash::StartClock() {
 
 // A wake-up at the time of the next frame that changes something; none while nothing moves.
 void TShockwaveFlash::ScheduleTick() {
-    if (!FClockRunning || !FPlayer->Animating()) return;
+    if (!Ticks() || !FPlayer->Animating()) return;
     FQuiet = FPlayer->QuietSteps(MaxQuietSteps);
     const int fps = FPlayer->Document()->Fps;
     const qint64 next = (FFirstFrame + FFramesDone + 1 + FQuiet) * 1000 / fps + 1;
@@ -100,6 +100,15 @@ void TShockwaveFlash::SetClockRunning(bool running) {
         StartClock();
     else
         FClock.stop();
+}
+
+void TShockwaveFlash::SetAsleep(bool asleep) {
+    if (asleep == FAsleep) return;
+    FAsleep = asleep;
+    if (asleep)
+        FClock.stop();
+    else
+        StartClock();
 }
 
 // Steps the frames the wall clock says are due: the quiet ones slept through and at most

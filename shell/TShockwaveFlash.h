@@ -37,6 +37,12 @@ public:
     void StepFrames(int n);
     void SetClockRunning(bool running);
     bool ClockRunning() const { return FClockRunning; }
+    // Asleep, the clock stops on the frame shown and no frame is repainted; awake again
+    // the movie goes on from that frame (the time between is not made up).
+    void SetAsleep(bool asleep);
+    bool Asleep() const { return FAsleep; }
+    // A wake-up of the clock is due: the movie is moving on by itself.
+    bool ClockTicking() const { return FClock.isActive(); }
 
     // Inspection (shell/movie/README.md, "Inspecting a movie"). A target is a path from
     // _root or a bare instance name found anywhere on the stage.
@@ -71,6 +77,7 @@ private:
     // False when a command handler destroyed the control: the caller must return at once.
     bool Changed();
     bool Deliver();
+    bool Ticks() const { return FClockRunning && !FAsleep; }
     void StartClock();
     void ScheduleTick();
     void CatchUp();
@@ -88,6 +95,7 @@ private:
     qint64 FFramesDone = 0;
     int FQuiet = 0; // quiet frames the clock sleeps through before its next wake-up
     bool FClockRunning = true;
+    bool FAsleep = false;
     bool FDelivering = false;
     bool FInTick = false;
 };
