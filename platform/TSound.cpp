@@ -137,6 +137,11 @@ void TSound::Wake() {
     if (music) StartMusic(FMusicPosition, WakeFadeMs);
 }
 
+double TSound::MusicPosition() {
+    if (FAsleep || !FOpen || !FMusic) return FAsleep ? FMusicPosition : 0;
+    return std::max(0.0, Mix_GetMusicPosition(FMusic));
+}
+
 void TSound::SetMusicVolume(double volume) {
     volume = std::clamp(volume, 0.0, 1.0);
     if (volume == FVolume) return;

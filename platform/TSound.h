@@ -45,8 +45,8 @@ public:
     void Sleep();
     void Wake();
     bool Asleep() const { return FAsleep; }
-    // Where the music stood when it went to sleep, in seconds (0 when not known).
-    double MusicPosition() const { return FMusicPosition; }
+    // Where the music stands in seconds (asleep: where it stopped); 0 when not known.
+    double MusicPosition();
     // The music's volume, 0..1 of full: a fade steps it down.
     void SetMusicVolume(double volume);
     double MusicVolume() const { return FVolume; }
