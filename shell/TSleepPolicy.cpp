@@ -11,16 +11,17 @@ void TSleepPolicy::SetExposed(bool exposed, qint64 now) {
 
 void TSleepPolicy::SetActive(bool active, qint64 now) {
     if (active && !FActive) FLastInput = now;
+    FInactive = !active && (FActive || FInactive);
     FActive = active;
-    FWasActive |= active;
 }
 
 void TSleepPolicy::Input(qint64 now) {
     FLastInput = now;
+    FInactive = false;
 }
 
 bool TSleepPolicy::Hidden() const {
-    return !FExposed || (FSleepWhenInactive && FWasActive && !FActive);
+    return !FExposed || (FSleepWhenInactive && FInactive);
 }
 
 bool TSleepPolicy::Idle(qint64 now) const {

@@ -6,9 +6,10 @@
 // clock in milliseconds that the caller keeps (tests step one of their own).
 //
 // Hidden means asleep: the window cannot be seen (not exposed: minimised, unmapped or
-// fully covered), or another application is active while the inactive rule is on. The
-// music pauses at once. Inactivity counts only once the program has been active: a
-// program started where nobody gives it the focus would otherwise never play.
+// fully covered), or another application became active while the inactive rule is on.
+// The music pauses at once. Input reaching the window while another application is
+// active shows that someone uses it after all and wakes it: where no window manager
+// gives the focus back (a bare X server, a kiosk), it would otherwise never play again.
 // Left alone means asleep: no input for the idle timeout (0: never). The music fades
 // out over FadeMs, then pauses.
 // Coming back into view, becoming active again and any input all start the idle time
@@ -42,6 +43,6 @@ private:
     bool FSleepWhenInactive;
     bool FExposed = false;
     bool FActive = false;
-    bool FWasActive = false;
+    bool FInactive = false; // the focus went to another application, and no input since
     qint64 FLastInput;
 };
