@@ -165,7 +165,23 @@ bool TSound::MusicPlaying() {
 
 int TSound::PlayEffect(const QString& key, const QByteArray& data, int loops) {
     Record(QStringLiteral("effect:") + key);
-    if (!IsOpen() || data.isEmpty()) return -1;
+    Mix_Chunk* chunk = ChunkOf(key, data);
+    if (!chunk) return -1;
+    int channel = Mix_PlayChannel(-1, chunk, std::max(1, loops) - 1);
+    if (channel < 0) {
+        FChannels = Mix_AllocateChannels(FChannels * 2);
+        channel = Mix_PlayChannel(-1, chunk, std::max(1, loops) - 1);
+    }
+    return channel;
+}
+
+void TSound::Preload(const QString& key, const QByteArray& data) {
+    ChunkOf(key, data);
+}
+
+// The effect decoded for the device, kept by key; decoded again when the data changes.
+Mix_Chunk* TSound::ChunkOf(const QString& key, const QByteArray& data) {
+    if (!IsOpen() || data.isEmpty()) return nullptr;
     TEffect& e = FEffects[key];
     if (!e.Chunk || e.Data.constData() != data.constData()) {
         if (e.Chunk) {
@@ -177,13 +193,7 @@ int TSound::PlayEffect(const QString& key, const QByteArray& data, int loops) {
         SDL_RWops* rw = SDL_RWFromConstMem(e.Data.constData(), int(e.Data.size()));
         e.Chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     }
-    if (!e.Chunk) return -1;
-    int channel = Mix_PlayChannel(-1, e.Chunk, std::max(1, loops) - 1);
-    if (channel < 0) {
-        FChannels = Mix_AllocateChannels(FChannels * 2);
-        channel = Mix_PlayChannel(-1, e.Chunk, std::max(1, loops) - 1);
-    }
-    return channel;
+    return e.Chunk;
 }
 
 void TSound::StopEffects() {

@@ -34,6 +34,9 @@ public:
     // Plays on a free channel (more are added when all are busy); the decoded sound is
     // kept by key. Returns the channel, or -1 when nothing plays.
     int PlayEffect(const QString& key, const QByteArray& data, int loops = 1);
+    // Decodes an effect ahead, so that its first play costs no more than the others.
+    void Preload(const QString& key, const QByteArray& data);
+    bool Decoded(const QString& key) const { return FEffects.value(key).Chunk != nullptr; }
     void StopEffects();
     // Closes the device and forgets every sound; the next call opens it again.
     void Close();
@@ -63,6 +66,7 @@ private:
     void StartMusic(double position, int fadeMs);
     void ApplyVolume();
     void ForgetOtherFormats();
+    Mix_Chunk* ChunkOf(const QString& key, const QByteArray& data);
 
     struct TEffect {
         QByteArray Data;

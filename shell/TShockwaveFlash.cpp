@@ -64,6 +64,7 @@ void TShockwaveFlash::SetMovie(const QString& path) {
     std::unique_ptr<TMovieDocument> doc = loader.Load(path);
     if (!doc) qWarning("Movie %s not shown: %s", qPrintable(path), qPrintable(loader.Error));
     FPlayer->SetDocument(std::move(doc));
+    FPrepared = false;
     FRenderer->SetDocument(FPlayer->Document());
     FRenderer->SetSize(size());
     update();
@@ -129,6 +130,19 @@ void TShockwaveFlash::Tick() {
     if (!Changed()) return; // a command handler closed the control
     FInTick = false;
     ScheduleTick();
+    Prepare();
+}
+
+// While the clock runs, one thing a first hover or press would make is made after each
+// frame has been painted (posted paints go before a zero timer), so that a frame never
+// waits for more than one of them.
+void TShockwaveFlash::Prepare() {
+    if (FPrepared || FPreparing) return;
+    FPreparing = true;
+    QTimer::singleShot(0, this, [this] {
+        FPreparing = false;
+        FPrepared = !FPlayer->PrepareOne();
+    });
 }
 
 // Before the movie hears of anything from outside it is brought up to the wall clock.

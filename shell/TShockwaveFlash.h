@@ -60,6 +60,8 @@ public:
     int RastersMade() const;
     int RastersMadeAhead() const; // of those, drawn ahead by worker threads
     int RasterCacheKiB() const;   // the rasters kept now
+    // The buttons' hit masks and the effect sounds are ready (made while the clock runs).
+    bool Prepared() const { return FPrepared; }
 
 signals:
     void FSCommand(const QString& command, const QString& args);
@@ -74,6 +76,7 @@ protected:
 
 private:
     void Tick();
+    void Prepare();
     // False when a command handler destroyed the control: the caller must return at once.
     bool Changed();
     bool Deliver();
@@ -98,4 +101,6 @@ private:
     bool FAsleep = false;
     bool FDelivering = false;
     bool FInTick = false;
+    bool FPreparing = false; // a preparation step waits for the end of the frame
+    bool FPrepared = false;
 };
