@@ -9,6 +9,7 @@
 #     that ends in it is missed (the pools' idle threads end after 30 s);
 #   - the program's peak resident memory over the whole run.
 # MODE says what the program is doing meanwhile:
+#   plain   any program, its environment as it is (no settings file of ours);
 #   awake   as it starts (the idle timeout as the settings default, 300 s);
 #   asleep  left alone: idle-timeout=2, so after 2 s without input and the 2 s fade it sleeps;
 #   hidden  its windows unmapped with xdotool at REST_WAIT, as a window manager does when it
@@ -22,7 +23,9 @@ wait_s=${REST_WAIT:-6} window_s=${REST_SECONDS:-20}
 work=$(mktemp -d)
 chmod 700 "$work"
 mkdir -p "$work/config/vivido-tangram"
+config=(XDG_CONFIG_HOME="$work/config")
 case $mode in
+plain) config=() ;;
 awake) : >"$work/config/vivido-tangram/settings.ini" ;;
 asleep) printf 'idle-timeout=2\n' >"$work/config/vivido-tangram/settings.ini" ;;
 hidden) printf 'idle-timeout=0\n' >"$work/config/vivido-tangram/settings.ini" ;;
@@ -32,7 +35,7 @@ Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" >/dev
 xvfb=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 display=:$(head -n1 "$work/display")
-DISPLAY=$display XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work/config SDL_AUDIODRIVER=dummy \
+env DISPLAY="$display" XDG_RUNTIME_DIR="$work" "${config[@]}" SDL_AUDIODRIVER=dummy \
     "$@" >/dev/null 2>&1 &
 app=$!
 sleep "$wait_s"
