@@ -86,7 +86,10 @@ void TFrmMain::SetPaintColor(TColor color) {
 
 void TFrmMain::StartBook() {
     Panel1->show();
-    SetPaintColor(PaintColors[1]);
+    // Colour 1, unless a brush was pressed during the intro: the fill then
+    // keeps the colour the panel's indicator already shows for it.
+    const int shown = Swf->CurrentFrame(QStringLiteral("renkler_mc"));
+    SetPaintColor(PaintColors[shown >= 1 && shown <= TPaintColors::Count ? shown : 1]);
     NextPage();
     Swf2->show();
 }

@@ -9,8 +9,9 @@ class TResourceStream;
 class TGIFImage {
 public:
     // Raises EPlatformError "Invalid GIF image: <reason>" when the data is not
-    // a GIF image that can be decoded ("no GIF header" when it does not even
-    // start as one); the object is then left empty.
+    // a GIF image that can be decoded: "no GIF header" when it does not start
+    // with "GIF87a" or "GIF89a", "the image data is cut short" when the first
+    // image's data ends before its last pixel. The object is then left empty.
     void LoadFromStream(const TResourceStream& stream);
     void LoadFromData(const QByteArray& data);
 

@@ -1,7 +1,5 @@
 #include "TMainForm.h"
 
-#include "Arith.h"
-#include "ScaleControls.h"
 #include "StrToInt.h"
 #include "TAlign.h"
 #include "TApplication.h"
@@ -10,6 +8,9 @@
 #include "TShockwaveFlash.h"
 #include "TSleeper.h"
 #include "TSystem.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 TMainForm::TMainForm(const TProgramInfo& info, QWidget* parent) : TForm(parent), FInfo(info) {
     setWindowTitle(info.Title);
@@ -35,12 +36,6 @@ void TMainForm::CreateChildren() {
     SetKeyPreview(FInfo.KeyPreview);
 }
 
-int TMainForm::ScalePercent(int screenWidth) {
-    if (screenWidth <= ReferenceWidth) return 100;
-    const double r = static_cast<double>(screenWidth - ReferenceWidth) / ReferenceWidth * 100;
-    return 100 + static_cast<int>(RoundHalfEven(r));
-}
-
 void TMainForm::FormCreate() {
     Panel1->hide();
     Panel1->DoubleBuffered = true;
@@ -49,18 +44,48 @@ void TMainForm::FormCreate() {
     const int h = GetSystemMetrics(SM_CYSCREEN);
     SetBounds(this, 0, 0, w, h);
     Swf2->SetMovie(ExeFolder() + "banner.swf");
-    Swf2->setGeometry(668, 30, 112, 56);
     Swf2->Play();
     LayOut(w, h);
     InitWorkState();
     Swf->Play();
+    WatchScreens();
     CreateWork();
 }
 
-void TMainForm::LayOut(int screenWidth, int) {
-    const int m = ScalePercent(screenWidth);
-    if (screenWidth > ReferenceWidth) ScaleControls(this, m, 100);
-    Panel1->move(width() / 2 - Panel1->width() / 2, height() / 2 - Panel1->height() / 2);
+// Swf fills the window and maps its stage by the same rule, so the work area and the
+// banner lie on the panel's hole and banner place on every screen.
+void TMainForm::LayOut(int screenWidth, int screenHeight) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    FLayout = TScreenLayout::For(QSize(screenWidth, screenHeight),
+                                 screen ? screen->devicePixelRatio() : 1.0);
+    const QRect& w = FLayout.WorkArea;
+    SetBounds(Panel1, w.left(), w.top(), w.width(), w.height());
+    Swf2->setGeometry(FLayout.Banner);
+}
+
+void TMainForm::WatchScreens() {
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!app) return;
+    auto follow = [this](QScreen* screen) {
+        if (screen)
+            connect(screen, &QScreen::geometryChanged, this, &TMainForm::ScreenChanged,
+                    Qt::UniqueConnection);
+    };
+    follow(QGuiApplication::primaryScreen());
+    connect(app, &QGuiApplication::primaryScreenChanged, this, [this, follow](QScreen* screen) {
+        follow(screen);
+        ScreenChanged();
+    });
+}
+
+void TMainForm::ScreenChanged() {
+    const int w = GetSystemMetrics(SM_CXSCREEN);
+    const int h = GetSystemMetrics(SM_CYSCREEN);
+    if (w <= 0 || h <= 0) return;
+    const QSize before = Panel1->size();
+    SetBounds(this, 0, 0, w, h);
+    LayOut(w, h);
+    if (Panel1->size() != before) TApplication::Instance().Guard([this] { WorkAreaResized(); });
 }
 
 void TMainForm::SwfFSCommand(const QString& command, const QString&) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TForm.h"
+#include "TScreenLayout.h"
 
 #include <QString>
 
@@ -17,8 +18,9 @@ struct TProgramInfo {
 };
 
 // The main window both programs share: the front panel Swf over the whole
-// window, the work area Panel1 centred above it and the banner Swf2 on top,
-// laid out at start-up for the screen it runs on.
+// window, the work area Panel1 on the panel's hole and the banner Swf2 on top,
+// laid out at start-up for the screen it runs on and again whenever that screen
+// changes its size (or another screen becomes the primary one).
 class TMainForm : public TForm {
 public:
     explicit TMainForm(const TProgramInfo& info, QWidget* parent = nullptr);
@@ -35,9 +37,10 @@ public:
 
     static constexpr int WorkWidth = 500;
     static constexpr int WorkHeight = 375;
-    static constexpr int ReferenceWidth = 800;
-    // The screen width's scale percentage: 100 up to the reference width.
-    static int ScalePercent(int screenWidth);
+    const TScreenLayout& Layout() const { return FLayout; }
+    // Follows the primary screen as it is now: the window covers it and every child is
+    // placed again; what the child did in the work area stays (WorkAreaResized).
+    void ScreenChanged();
 
 protected:
     void FormCreate() override;
@@ -49,11 +52,15 @@ protected:
     virtual void CreateWork() {}
     // The program's own command codes; 30 and 31 never arrive here.
     virtual void DoCommand(int code) = 0;
+    // Panel1 took a new size after start-up; its content must follow without losing anything.
+    virtual void WorkAreaResized() {}
     // Children are made by the derived constructor's call, so virtual hooks work.
     void CreateChildren();
 
 private:
     void LayOut(int screenWidth, int screenHeight);
+    void WatchScreens();
 
     TProgramInfo FInfo;
+    TScreenLayout FLayout;
 };

@@ -3,6 +3,7 @@
 #include "TMovieLoader.h"
 #include "TMoviePlayer.h"
 #include "TMovieRenderer.h"
+#include "TScreenLayout.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -212,14 +213,21 @@ void TShockwaveFlash::resizeEvent(QResizeEvent* event) {
     update();
 }
 
+// The widget's own size, not the renderer's: a hidden widget hears of its new size only
+// when it is shown, and the host places its work area by the same map at once.
+QTransform TShockwaveFlash::StageToWidget() const {
+    const TMovieDocument* doc = FPlayer->Document();
+    return doc ? TScreenLayout::Fit(doc->Stage, QSizeF(size())) : QTransform();
+}
+
 QPointF TShockwaveFlash::StagePoint(const QPointF& widget) const {
     bool ok = false;
-    const QTransform inverse = FRenderer->StageToDevice().inverted(&ok);
+    const QTransform inverse = StageToWidget().inverted(&ok);
     return ok ? inverse.map(widget) : QPointF(-1, -1);
 }
 
 QPoint TShockwaveFlash::WidgetPoint(const QPointF& stage) const {
-    return FRenderer->StageToDevice().map(stage).toPoint();
+    return StageToWidget().map(stage).toPoint();
 }
 
 void TShockwaveFlash::mousePressEvent(QMouseEvent* event) {

@@ -12,8 +12,9 @@
 class TMoviePlayer;
 class TMovieRenderer;
 
-// The movie control: plays a movie document (shell/movie/README.md) stretched over
-// the whole widget, x and y independently, at the movie's frame rate, and raises
+// The movie control: plays a movie document (shell/movie/README.md) scaled by one
+// factor to fit the widget and centred (TScreenLayout::Fit), at the movie's frame rate; artwork
+// that bleeds past the stage fills the bands beside it. It raises
 // FSCommand for every command the movie sends. The widget only turns events into
 // calls on the player and paints what the renderer says changed.
 class TShockwaveFlash : public QWidget {
@@ -54,6 +55,8 @@ public:
     double Opacity(const QString& target) const;
     QRectF StageRect(const QString& target) const;
     QPoint WidgetPoint(const QPointF& stage) const;
+    // Stage → widget pixels; hit tests, drawing and the host's layout share this map.
+    QTransform StageToWidget() const;
     QString ButtonState(const QString& target) const;
     QStringList InstancePaths() const;
     // Rasters made so far (they are made once per piece and size; benchmarks watch this).

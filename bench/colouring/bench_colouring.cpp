@@ -1,12 +1,14 @@
 // The colouring book's costs: the fill of a page's largest white region at
-// 1600 x 1200 against a plain loop writing as many pixels, and a page change
-// end to end (decode, 24 bits, stretch, repaint) at two work-area sizes.
+// 1600 x 1200 against a plain loop writing as many pixels, a page change end
+// to end (decode, 24 bits, stretch, repaint) at two work-area sizes, and the
+// decoder's strict check of a page on its own.
 #include "FloodFill.h"
 #include "StretchBlt.h"
 #include "TApplication.h"
 #include "TCanvas.h"
 #include "TFrmMain.h"
 #include "TGIFImage.h"
+#include "TGifDecoder.h"
 #include "TImage.h"
 #include "TQtApplication.h"
 #include "TResourceStream.h"
@@ -150,8 +152,17 @@ void BM_PageDecodeAndStretch(benchmark::State& state) {
     }
 }
 
+// The check TGIFImage adds to Qt's reader on every page change: the strict
+// walk over the whole page's codes.
+void BM_PageStrictCheck(benchmark::State& state) {
+    const QByteArray data = TResourceStream("G001", "GIF").Data();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TGifDecoder::Decode(data).ImageComplete());
+}
+
 } // namespace
 
+BENCHMARK(BM_PageStrictCheck)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillLargestWhiteRegion)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainLoopSamePixels)->Unit(benchmark::kMillisecond);
 // Screens whose work areas are 640 x 480 and 1600 x 1200.

@@ -5,6 +5,7 @@
 #include "TMovieInstance.h"
 #include "TMoviePlayer.h"
 #include "TRectUnion.h"
+#include "TScreenLayout.h"
 
 #include <QHash>
 #include <QPaintEngine>
@@ -62,8 +63,7 @@ void TMovieRenderer::SetSize(const QSize& size) {
 
 QTransform TMovieRenderer::StageToDevice() const {
     if (!FDoc) return {};
-    return QTransform::fromScale(FSize.width() / FDoc->Stage.width(),
-                                 FSize.height() / FDoc->Stage.height());
+    return TScreenLayout::Fit(FDoc->Stage, QSizeF(FSize));
 }
 
 // Fully transparent and hidden pieces are left out: they cost nothing to paint.

@@ -34,7 +34,7 @@ public:
     void SetDocument(const TMovieDocument* document);
     void SetSize(const QSize& size);
     QSize Size() const { return FSize; }
-    // Stage → widget pixels, the two directions stretched independently.
+    // Stage → widget pixels: one scale for both directions, the stage centred.
     QTransform StageToDevice() const;
 
     // Takes in the stage as it stands; returns the widget region that must be painted again.

@@ -28,14 +28,24 @@ class TestGIFImage : public QObject {
     Q_OBJECT
 
 private slots:
+    void decodes_data();
     void decodes();
     void rejects_data();
     void rejects();
 };
 
+void TestGIFImage::decodes_data() {
+    QTest::addColumn<QByteArray>("data");
+    QTest::newRow("GIF89a") << FixturePage(2);
+    QTest::newRow("GIF87a") << FixturePage(2).replace(3, 3, "87a");
+    // Every pixel is there: what is missing after them loses nothing.
+    QTest::newRow("no trailer") << FixturePage(2).chopped(1);
+}
+
 void TestGIFImage::decodes() {
+    QFETCH(QByteArray, data);
     TGIFImage gif;
-    gif.LoadFromData(FixturePage(2));
+    gif.LoadFromData(data);
     QCOMPARE(QSize(gif.Width(), gif.Height()), QSize(640, 480));
     // Palette colours come back exactly.
     QCOMPARE(gif.Picture().pixel(100, 100) & 0xFFFFFF, 0x000000u);
@@ -55,6 +65,15 @@ void TestGIFImage::rejects_data() {
         << FixturePage(5) << "Invalid GIF image: Unable to read image data";
     QTest::newRow("screen only") << FixturePage(2).left(25)
                                  << "Invalid GIF image: Unable to read image data";
+    QTest::newRow("signature broken")
+        << FixturePage(2).replace(0, 3, "XYZ") << "Invalid GIF image: no GIF header";
+    QTest::newRow("version broken")
+        << FixturePage(2).replace(3, 3, "89b") << "Invalid GIF image: no GIF header";
+    const QByteArray page = FixturePage(2);
+    QTest::newRow("truncated to a third")
+        << page.left(page.size() / 3) << "Invalid GIF image: the image data is cut short";
+    QTest::newRow("cut before its last pixel")
+        << page.left(page.size() - 6) << "Invalid GIF image: the image data is cut short";
 }
 
 // A rejected stream leaves the decoder empty, also after an earlier page.

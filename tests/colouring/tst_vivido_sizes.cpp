@@ -64,10 +64,12 @@ void TestVividoSizes::pageFillsTheWorkArea_data() {
         << QSize(1024, 768) << 4 << QSize(640, 480) << QSize(640, 480);
     QTest::newRow("640x480 enlarged to 800x600")
         << QSize(1280, 1024) << 4 << QSize(640, 480) << QSize(800, 600);
-    QTest::newRow("640x480 enlarged to 1600x1200")
-        << QSize(2560, 1080) << 4 << QSize(640, 480) << QSize(1600, 1200);
-    QTest::newRow("715x488 to 1600x1200")
-        << QSize(2560, 1080) << 3 << QSize(715, 488) << QSize(1600, 1200);
+    QTest::newRow("640x480 enlarged to 1000x750")
+        << QSize(1600, 1200) << 4 << QSize(640, 480) << QSize(1000, 750);
+    QTest::newRow("640x480 enlarged to 900x675 on a wide screen")
+        << QSize(2560, 1080) << 4 << QSize(640, 480) << QSize(900, 675);
+    QTest::newRow("715x488 to 900x675")
+        << QSize(2560, 1080) << 3 << QSize(715, 488) << QSize(900, 675);
 }
 
 void TestVividoSizes::pageFillsTheWorkArea() {

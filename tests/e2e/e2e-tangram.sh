@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Tangram as a child uses it: solve, reset, carry a piece onto its part and
-# drop it, exit. Where the work area covers the pills (screens wider than 4:3),
-# only the carrying is done.
+# drop it, exit; the screen's edges show the panel's artwork.
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
 e2e_start "$1" "$2"
@@ -10,11 +9,8 @@ e2e_run Tangram
 sleep 4.5
 alive || fail "Tangram ended during its intro"
 
-# The layout the program computes for this screen.
-m=$(awk -v w="$width" 'BEGIN { if (w <= 800) { print 100; exit } r = (w - 800) / 800 * 100;
-    f = int(r); d = r - f; if (d > 0.5 || (d == 0.5 && f % 2 == 1)) f++; print 100 + f }')
-pw=$(( (500 * m + 50) / 100 )); ph=$(( (375 * m + 50) / 100 ))
-left=$(( width / 2 - pw / 2 )); top=$(( height / 2 - ph / 2 ))
+# The board fills the work area the program lays out for this screen.
+pw=$ww; ph=$wh; left=$wx; top=$wy
 a=$(awk -v w="$pw" 'BEGIN { r = 7 * w / 10; f = int(r); d = r - f; if (d > 0.5 || (d == 0.5 && f % 2 == 1)) f++; print f }')
 gu=$(( (pw - a) / 18 )); tl=$(( gu * (a / gu) ))
 note "board ${pw}x${ph} at $left,$top; grid unit $gu, tray from $tl"
@@ -25,19 +21,14 @@ nonzero() { awk -v v="$1" 'BEGIN { exit !(v > 0.01) }'; }
 zero() { awk -v v="$1" 'BEGIN { exit !(v < 0.0005) }'; }
 
 nonzero "$(tray_yellow)" || fail "no pieces in the tray"
-solve_y=$(sy 0 646)
-if [ "$solve_y" -lt $(( top + ph )) ]; then
-    note "the pills lie under the work area on this screen: solve and reset not pressed"
-else
-    press_stage 263 646
-    zero "$(tray_yellow)" || fail "solve left pieces in the tray"
-    nonzero "$(play_yellow)" || fail "solve placed no piece"
-    note "solve: every piece left the tray"
-    press_stage 411 646
-    nonzero "$(tray_yellow)" || fail "reset brought no piece back"
-    zero "$(play_yellow)" || fail "reset left pieces on the silhouette"
-    note "reset: the pieces are back in the tray"
-fi
+press_stage 263 646
+zero "$(tray_yellow)" || fail "solve left pieces in the tray"
+nonzero "$(play_yellow)" || fail "solve placed no piece"
+note "solve: every piece left the tray"
+press_stage 411 646
+nonzero "$(tray_yellow)" || fail "reset brought no piece back"
+zero "$(play_yellow)" || fail "reset left pieces on the silhouette"
+note "reset: the pieces are back in the tray"
 
 # Piece 0: its tray place and corners from the pieces text, its part from the
 # first figure's first row; turned and flipped as the part is, then dropped.

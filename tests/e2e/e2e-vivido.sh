@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Vivido as a child uses it: brush, press in a white region, next page, help, exit.
+# Vivido as a child uses it: a brush on the bottom edge, press in a white region, a brush on the
+# right edge, next page, help, exit; the screen's edges show the panel's artwork.
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
 e2e_start "$1" "$2"
@@ -7,27 +8,36 @@ e2e_run Vivido
 sleep 3
 alive || fail "Vivido ended during its intro"
 
-# The work area (a 640 x 480 hole at 192,144 on the stage) shows page 1.
-wx=$(sx 192 0); wy=$(sy 0 144); ww=$(( $(sx 832 0) - wx )); wh=$(( $(sy 0 624) - wy ))
+# The work area (the 640 x 480 hole at 192,144 on the stage) shows page 1.
 shot
 [ "$(share_of '#FFFF00' "$wx" "$wy" "$ww" "$wh")" = 0 ] || fail "the work area still shows the yellow backdrop"
 
-# The green brush (code 8) on the right edge, which the work area leaves
-# uncovered on every screen shape; then a white point of the page turns green.
-press_stage 915 613
-target=""
-for p in "320 40" "40 40" "600 40" "320 300" "100 250" "540 250"; do
-    set -- $p
-    x=$(( wx + $1 * ww / 640 )); y=$(( wy + $2 * wh / 480 ))
-    [ "$(pixel "$x" "$y")" = "255,255,255" ] && { target="$x $y"; break; }
-done
-[ -n "$target" ] || fail "no white point found on page 1"
-set -- $target
-xdotool mousemove "$1" "$2" sleep 0.15 click 1
-sleep 0.5
-shot
-[ "$(pixel "$1" "$2")" = "51,160,44" ] || fail "the region did not turn green: $(pixel "$1" "$2")"
-note "fill: $1,$2 is green"
+# white_point: a white point of the page, as "x y" on the screen.
+white_point() {
+    for p in "320 40" "40 40" "600 40" "320 300" "100 250" "540 250" "600 400" "40 440"; do
+        set -- $p
+        x=$(( wx + $1 * ww / 640 )); y=$(( wy + $2 * wh / 480 ))
+        [ "$(pixel "$x" "$y")" = "255,255,255" ] && { echo "$x $y"; return 0; }
+    done
+    return 1
+}
+
+# fill_with STAGE_X STAGE_Y RGB NAME: presses that brush, then a white point of the page.
+fill_with() {
+    press_stage "$1" "$2"
+    shot
+    target=$(white_point) || fail "no white point left on page 1"
+    set -- $target "$3" "$4"
+    xdotool mousemove "$1" "$2" sleep 0.15 click 1
+    sleep 0.5
+    shot
+    [ "$(pixel "$1" "$2")" = "$3" ] || fail "the region did not turn $4: $(pixel "$1" "$2")"
+    note "fill: $1,$2 is $4"
+}
+
+# The blue brush (code 4) on the bottom edge, then the green one (code 8) on the right edge.
+fill_with 342 668 "10,80,161" blue
+fill_with 915 613 "51,160,44" green
 
 # Next page: the work area changes.
 before=$(crop_sum "$wx" "$wy" "$ww" "$wh")
@@ -39,7 +49,7 @@ note "next page shown"
 # Help starts the help program with topic 2.
 press_stage 838 730
 wait_until 5 pgrep -f "$folder/Dadude.exe 2" >/dev/null || fail "the help program did not start with 2"
-pkill -f "$folder/Dadude.exe"
+for p in $(pgrep -f "$folder/Dadude.exe"); do kill "$p"; done
 note "help started with topic 2"
 
 wait_until 5 music_reached_audio || fail "no music reached the audio device"

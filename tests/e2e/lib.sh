@@ -20,6 +20,7 @@ e2e_start() {
     trap e2e_stop EXIT
     for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
     export DISPLAY=:$(head -n1 "$work/display")
+    stage_map
     cmake --install "$build" --prefix "$work/prefix" >/dev/null || fail "install failed"
     folder=$(dirname "$(find "$work/prefix" -name Vivido -type f | head -n1)")
     [ -x "$folder/Dadude.exe" ] && [ -f "$folder/banner.swf" ] || fail "install is incomplete in $folder"
@@ -27,7 +28,8 @@ e2e_start() {
 
 e2e_stop() {
     [ -n "$app" ] && kill "$app" 2>/dev/null
-    pkill -f "$work/prefix" 2>/dev/null
+    # what the program started from the private install (the help program), by its id
+    for p in $(pgrep -f "$work/prefix"); do kill "$p" 2>/dev/null; done
     kill "$xvfb" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$work"
@@ -40,9 +42,18 @@ e2e_run() {
     app=$!
 }
 
-# Screen point of a stage point (the panel is stretched over the whole screen).
-sx() { echo $(( $1 * width / 1024 )); }
-sy() { echo $(( $2 * height / 768 )); }
+# The stage map the programs use: one scale k = min(W/1024, H/768), the stage centred.
+stage_map() {
+    read -r k ox oy < <(awk -v w="$width" -v h="$height" 'BEGIN { k = w / 1024; if (h / 768 < k) k = h / 768;
+        printf "%.10f %.10f %.10f", k, (w - 1024 * k) / 2, (h - 768 * k) / 2 }')
+    # The work area on the panel's hole: corner and size each rounded to the nearest pixel.
+    read -r wx wy ww wh < <(awk -v k="$k" -v ox="$ox" -v oy="$oy" 'function r(v) { return int(v + 0.5 + 1e-6) }
+        BEGIN { print r(ox + 192 * k), r(oy + 144 * k), r(640 * k), r(480 * k) }')
+}
+
+# Screen point of a stage point.
+sx() { awk -v k="$k" -v o="$ox" -v x="$1" 'BEGIN { printf "%d", o + k * x + 0.5 }'; }
+sy() { awk -v k="$k" -v o="$oy" -v y="$2" 'BEGIN { printf "%d", o + k * y + 0.5 }'; }
 
 # press_stage X Y [BUTTON]: a real click at a stage point.
 press_stage() {
@@ -74,6 +85,26 @@ wait_until() {
     shift
     for _ in $(seq $((limit * 10))); do "$@" && return 0; sleep 0.1; done
     return 1
+}
+
+# edge_is_artwork X Y W H: that strip of the screen's edge shows the panel's artwork: several
+# colours, no one colour nearly all over it, hardly any pure black and not mostly pure white.
+edge_is_artwork() {
+    local verdict
+    verdict=$(convert "$work/shot.png" -crop "${3}x${4}+${1}+${2}" +repage -depth 8 -format %c histogram:info:- |
+        awk -v n=$(( $3 * $4 )) '{ c = $1 + 0; k++; if (c > top) top = c }
+            /#000000/ { black = c } /#FFFFFF/ { white = c }
+            END { printf "%d colours, the commonest %.3f, black %.3f, white %.3f%s", k, top / n, black / n,
+                  white / n, (k >= 2 && top / n < 0.95 && black / n < 0.05 && white / n < 0.5) ? "" : " BAD" }')
+    case $verdict in *BAD) fail "the edge strip ${3}x${4}+${1}+${2} is not artwork: $verdict" ;; esac
+}
+
+# The screen's four edges, each a strip two pixels deep.
+edges_are_artwork() {
+    edge_is_artwork 0 0 2 "$height"
+    edge_is_artwork $(( width - 2 )) 0 2 "$height"
+    edge_is_artwork 0 0 "$width" 2
+    edge_is_artwork 0 $(( height - 2 )) "$width" 2
 }
 
 alive() { kill -0 "$app" 2>/dev/null; }

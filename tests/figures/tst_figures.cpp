@@ -7,6 +7,7 @@
 #include "TFigureCompiler.h"
 #include "TFigureText.h"
 #include "TFigureTool.h"
+#include "TNamesText.h"
 #include "TResourceStream.h"
 #include "TSystem.h"
 #include "TTangram.h"
@@ -73,6 +74,52 @@ private slots:
         for (const TBookFigure& f : TFigureBook::ReadWithLetters(FIGURE_BOOK))
             figures.push_back(compiler.Compile(f));
         QCOMPARE(TFigureText::Write(figures), Shipped());
+    }
+
+    // The names the program shows, compiled in as resource TANGRAM_NAMES: one
+    // line per figure of the book, in its order and group, with its Turkish name.
+    void namesTextMatchesItsBook() {
+        QVERIFY(!TResourceStream::Find("TANGRAM_NAMES", "TXT").isEmpty());
+        const QByteArray shipped = TResourceStream("TANGRAM_NAMES", "TXT").Data();
+        QStringList problems;
+        const std::vector<TFigureName> names = TNamesText::Read(shipped, problems);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        const std::vector<TBookFigure> book = TFigureBook::ReadWithLetters(FIGURE_BOOK);
+        QCOMPARE(names.size(), size_t(130));
+        QCOMPARE(book.size(), names.size());
+        for (size_t f = 0; f < book.size(); ++f) {
+            QCOMPARE(names[f].Group, book[f].Group);
+            QCOMPARE(names[f].Name, book[f].TurkishName);
+        }
+        QCOMPARE(shipped, TNamesText::Write(book));
+    }
+
+    void namesTextFaultsAreFound_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("sound") << QByteArray("animals\tKedi\nanimals\tKuğu\nthings\tKedi\n")
+                               << QString();
+        QTest::newRow("CR LF") << QByteArray("animals\tKedi\r\n") << "CR characters";
+        QTest::newRow("no last line end") << QByteArray("animals\tKedi") << "no line end";
+        QTest::newRow("Latin-1, not UTF-8") << QByteArray("animals\tKu\xf0u\n") << "not UTF-8";
+        QTest::newRow("blank for the tab") << QByteArray("animals Kedi\n") << "line 1: not GROUP";
+        QTest::newRow("two tabs") << QByteArray("animals\tKedi\tcat\n") << "line 1: not GROUP";
+        QTest::newRow("unknown group") << QByteArray("toys\tTop\n") << "unknown group";
+        QTest::newRow("empty name") << QByteArray("animals\t\n") << "line 1: the name is empty";
+        QTest::newRow("name padded") << QByteArray("animals\t Kedi\n") << "blanks around";
+        QTest::newRow("twice in a group")
+            << QByteArray("animals\tKedi\nthings\tEv\nanimals\tKedi\n")
+            << "line 3: \"Kedi\" twice in group animals";
+    }
+    void namesTextFaultsAreFound() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, problem);
+        QStringList problems;
+        TNamesText::Read(text, problems);
+        if (problem.isEmpty())
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        else
+            QVERIFY2(problems.join('\n').contains(problem), qPrintable(problems.join('\n')));
     }
 
     void everyFigureIsSound_data() {
@@ -150,25 +197,31 @@ private slots:
     void bookErrorsNameTheLine_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        const QString head = "figure Box\n group shapes\n family D\n";
+        const QString head = "figure Box\n tr Kutu\n group shapes\n family D\n";
         QTest::newRow("unknown word") << head + " wheel 0,0 1,1 0,1\n"
-                                      << "x line 4: unknown word \"wheel\"";
+                                      << "x line 5: unknown word \"wheel\"";
         QTest::newRow("piece before figure") << " medium 0,0 2,0 0,2\n"
                                              << "x line 1: \"medium\" before the first figure";
         QTest::newRow("missing piece") << head << "x line 1: Box lacks the medium";
         QTest::newRow("bad family") << "figure Box\n family Q\n"
                                     << "x line 2: family must be D or S";
         QTest::newRow("corner not a number") << head + " medium 0,0 2,a 0,2\n"
-                                             << "x line 4: medium needs 3 or 4 corners written x,y";
+                                             << "x line 5: medium needs 3 or 4 corners written x,y";
         const QString pieces = " medium 0,0 2,0 0,2\n small1 0,0 2,0 1,1\n small2 0,0 2,0 1,1\n"
                                " large1 0,0 4,0 2,2\n large2 0,0 4,0 2,2\n"
                                " parallelogram 0,0 2,0 3,1 1,1\n square 1,0 2,1 1,2 0,1\n";
         QTest::newRow("group out of book order")
-            << "figure A\n group things\n family D\n" + pieces +
-                   "figure B\n group shapes\n family D\n" + pieces
-            << "x line 11: group shapes out of book order";
+            << "figure A\n tr A\n group things\n family D\n" + pieces +
+                   "figure B\n tr B\n group shapes\n family D\n" + pieces
+            << "x line 12: group shapes out of book order";
         QTest::newRow("piece placed twice") << head + pieces + " square 1,0 2,1 1,2 0,1\n"
-                                            << "x line 11: square placed twice";
+                                            << "x line 12: square placed twice";
+        QTest::newRow("no Turkish name") << "figure Box\n group shapes\n family D\n" + pieces
+                                         << "x line 1: Box has no Turkish name";
+        QTest::newRow("two Turkish names") << head + " tr Kutu\n"
+                                           << "x line 5: Box has two Turkish names";
+        QTest::newRow("empty Turkish name") << "figure Box\n tr   # Kutu\n"
+                                            << "x line 2: tr needs the Turkish name";
     }
     void bookErrorsNameTheLine() {
         QFETCH(QString, text);

@@ -3,6 +3,7 @@
 // colouring relies on; and the page tool's parts that make them.
 #include "EPlatformError.h"
 #include "PagePalette.h"
+#include "TGifDecoder.h"
 #include "TGifWriter.h"
 #include "TPageCheck.h"
 #include "TPageMaker.h"
@@ -15,6 +16,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <bit>
 
 using namespace PagePalette;
 
@@ -50,6 +52,15 @@ QImage GridPage() {
     return page;
 }
 
+std::vector<uint8_t> PageIndices(const QImage& page) {
+    std::vector<uint8_t> indices;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            indices.push_back(uint8_t(std::find(Colours.begin(), Colours.end(), page.pixel(x, y)) -
+                                      Colours.begin()));
+    return indices;
+}
+
 TPageImage NoisePage(int width, int height) {
     QRandomGenerator random(4);
     TPageImage page(width, height, White);
@@ -57,6 +68,35 @@ TPageImage NoisePage(int width, int height) {
         for (int x = 0; x < width; ++x)
             page.Set(x, y, quint8(random.bounded(4)));
     return page;
+}
+
+// A line of fixed noise: its LZW strings are short, so the dictionary fills
+// and clears within a line.
+TPageImage NoiseLine(int length) {
+    QRandomGenerator random(11);
+    TPageImage line(length, 1, White);
+    for (int x = 0; x < length; ++x)
+        line.Set(x, 0, quint8(random.bounded(4)));
+    return line;
+}
+
+// The shortest noise line whose end code the decoder reads after `clears`
+// clear codes with `next` as the dictionary's next free code. Both grow with
+// the length (next falls back to 6 at each clear), so a binary search finds it.
+int LineEndingAt(int clears, int next) {
+    auto reached = [&](int length) {
+        const TGifDecoder::TResult r = TGifDecoder::Decode(TGifWriter::Write(NoiseLine(length)));
+        return std::pair(r.Clears, r.NextFreeCode) >= std::pair(clears, next);
+    };
+    int low = 1, high = 60000;
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (reached(mid))
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    return low;
 }
 
 } // namespace
@@ -71,6 +111,8 @@ private slots:
     void shippedPageMatchesItsSource();
     void writerRoundTrip_data();
     void writerRoundTrip();
+    void writerEndCodeAtEveryWidth_data();
+    void writerEndCodeAtEveryWidth();
     void regionsJoinOnlySideBySide();
     void quantiserKeepsGreysOnOutlines();
     void formFaultsAreFound_data();
@@ -96,6 +138,9 @@ void TestPages::shippedPage() {
              qPrintable(Joined(TPageCheck::CheckForm(stream.Data(), size))));
     const QImage page = Decode(stream.Data());
     QCOMPARE(page.size(), size);
+    const TGifDecoder::TResult strict = TGifDecoder::Decode(stream.Data());
+    QCOMPARE(strict.Faults, 0u);
+    QCOMPARE(strict.Indices, PageIndices(page));
     const QStringList problems = TPageCheck::CheckPicture(page);
     QVERIFY2(problems.isEmpty(), qPrintable(Joined(problems)));
     for (const QSize& to : StretchSizes) {
@@ -135,6 +180,30 @@ void TestPages::writerRoundTrip() {
     QVERIFY2(TPageCheck::CheckForm(gif, QSize(width, height)).isEmpty(),
              qPrintable(Joined(TPageCheck::CheckForm(gif, QSize(width, height)))));
     QCOMPARE(Decode(gif), page.ToImage());
+}
+
+void TestPages::writerEndCodeAtEveryWidth_data() {
+    QTest::addColumn<int>("clears");
+    QTest::addColumn<int>("next");
+    // The table fills a width when it takes code 2^n - 1: the decoder then
+    // reads n + 1 bits, the end code right after included. The first clear
+    // shifts the codes by a bit, so a width change ends on a byte there too.
+    for (int n = 3; n <= 12; ++n)
+        for (int next : {(1 << n) - 1, 1 << n, (1 << n) + 1})
+            if (next < 4096) QTest::addRow("table to %d", next - 1) << 1 << next;
+    for (int n = 3; n <= 11; ++n)
+        QTest::addRow("after a clear, table to %d", (1 << n) - 1) << 2 << (1 << n);
+}
+
+void TestPages::writerEndCodeAtEveryWidth() {
+    QFETCH(int, clears);
+    QFETCH(int, next);
+    const TPageImage line = NoiseLine(LineEndingAt(clears, next));
+    const TGifDecoder::TResult r = TGifDecoder::Decode(TGifWriter::Write(line));
+    QCOMPARE(std::pair(r.Clears, r.NextFreeCode), std::pair(clears, next));
+    QCOMPARE(r.Faults, 0u);
+    QCOMPARE(r.EndCodeWidth, std::min(12, int(std::bit_width(unsigned(next)))));
+    QCOMPARE(r.Indices, line.Indices());
 }
 
 void TestPages::regionsJoinOnlySideBySide() {

@@ -458,11 +458,14 @@ private slots:
         QCOMPARE(spy.count(), hits ? 1 : 0);
     }
 
-    void stretchedStageMapsTheMouse() {
+    // A tall control: the stage is halved both ways and centred, 384 pixels down.
+    void fittedStageMapsTheMouse() {
         auto w = Started(20, {512, 384 * 3});
         QSignalSpy spy(w.get(), &TShockwaveFlash::FSCommand);
-        QCOMPARE(At(*w, 500, 300), QPoint(250, 450));
+        QCOMPARE(At(*w, 500, 300), QPoint(250, 534));
         QTest::mouseClick(w.get(), Qt::LeftButton, {}, QPoint(250, 450));
+        QCOMPARE(spy.count(), 0);
+        QTest::mouseClick(w.get(), Qt::LeftButton, {}, QPoint(250, 534));
         QCOMPARE(spy.count(), 2);
     }
 

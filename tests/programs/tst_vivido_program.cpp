@@ -70,6 +70,34 @@ private slots:
         QCOMPARE(Form->Swf->CurrentFrame("renkler_mc"), n);
     }
 
+    // The indicator and the first fill agree on the colour when the intro ends.
+    void brushesPressedDuringTheIntro_data() {
+        QTest::addColumn<QList<int>>("brushes");
+        QTest::addColumn<int>("colour");
+        QTest::newRow("none") << QList<int>{} << 1;
+        QTest::newRow("btn08") << QList<int>{8} << 8;
+        QTest::newRow("btn03, then btn08") << QList<int>{3, 8} << 8;
+    }
+    void brushesPressedDuringTheIntro() {
+        QFETCH(QList<int>, brushes);
+        QFETCH(int, colour);
+        Form->Swf->StepFrames(20);
+        for (int n : brushes)
+            Click(BrushTips[n]);
+        QVERIFY(Form->Panel1->isHidden());
+        Form->Swf->StepFrames(9);
+        QCOMPARE(Form->PageNo(), 1);
+        QCOMPARE(Form->Swf->CurrentFrame("renkler_mc"), colour);
+        const QImage& page = Form->Image1->Bitmap();
+        const QPoint white(page.width() / 2, 8);
+        QCOMPARE(page.pixel(white) & 0xFFFFFF, 0xFFFFFFu);
+        QTest::mouseClick(Form->Image1, Qt::LeftButton, {}, white);
+        const TColor fill = vivido::TFrmMain::PaintColors[colour];
+        QCOMPARE(Form->Image1->Bitmap().pixel(white) & 0xFFFFFF,
+                 qRgb(RedOf(fill), GreenOf(fill), BlueOf(fill)) & 0xFFFFFF);
+        QVERIFY(Errors.Messages.isEmpty());
+    }
+
     void arrowsTurnPagesAndHelpStarts() {
         Form->Swf->StepFrames(29);
         Click(Next);

@@ -14,9 +14,11 @@ public:
     }
     QList<int> Codes;
     bool CreatedWork = false;
+    int Resized = 0;
 
 protected:
     void DoCommand(int code) override { Codes << code; }
+    void WorkAreaResized() override { ++Resized; }
     void CreateWork() override {
         if (FFail) throw EPlatformError("Resource TANGRAM_TAN not found");
         CreatedWork = true;

@@ -23,8 +23,7 @@ private slots:
 #ifndef REAL_SCREEN_ONLY
     void layout_data();
     void layout();
-    void scalePercent_data();
-    void scalePercent();
+    void followsScreenChange();
     void stacking();
     void commands_data();
     void commands();
@@ -45,14 +44,17 @@ struct TLayout {
     QRect Banner;
 };
 
-// The expected layouts for the screens the program is used on.
+// The expected layouts for the screens the program is used on: the work area on the panel's
+// hole, the banner on its stage place (TScreenLayout's table has more).
 const TLayout Layouts[] = {
-    {{640, 480}, {70, 53, 500, 375}, {668, 30, 112, 56}},
+    {{640, 480}, {120, 90, 400, 300}, {534, 24, 90, 45}},
     {{800, 600}, {150, 113, 500, 375}, {668, 30, 112, 56}},
     {{1024, 768}, {192, 144, 640, 480}, {855, 38, 143, 72}},
     {{1152, 864}, {216, 162, 720, 540}, {962, 43, 161, 81}},
-    {{1280, 1024}, {240, 212, 800, 600}, {1069, 48, 179, 90}},
-    {{2560, 1080}, {480, -60, 1600, 1200}, {2138, 96, 358, 179}},
+    {{1280, 1024}, {240, 212, 800, 600}, {1069, 80, 179, 90}},
+    {{1366, 768}, {363, 144, 640, 480}, {1026, 38, 143, 72}},
+    {{2560, 1080}, {830, 203, 900, 675}, {1762, 54, 202, 101}},
+    {{1080, 1920}, {203, 707, 675, 506}, {902, 596, 151, 75}},
 };
 
 void CheckLayout(const TLayout& e) {
@@ -96,29 +98,21 @@ void TstMainForm::layout() {
     CheckLayout(e);
 }
 
-void TstMainForm::scalePercent_data() {
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("percent");
-    QTest::addColumn<int>("panelWidth");
-    for (int w : {640, 800, 801, 802, 803, 804})
-        QTest::newRow(qPrintable(QString::number(w))) << w << 100 << 500;
-    QTest::newRow("812: 1.5 goes to 2") << 812 << 102 << 510;
-    QTest::newRow("820: 2.5 goes to 2") << 820 << 102 << 510;
-    QTest::newRow("1024") << 1024 << 128 << 640;
-    QTest::newRow("1152") << 1152 << 144 << 720;
-    QTest::newRow("1280") << 1280 << 160 << 800;
-    QTest::newRow("1366") << 1366 << 171 << 855;
-    QTest::newRow("2560") << 2560 << 320 << 1600;
-}
-
-void TstMainForm::scalePercent() {
-    QFETCH(int, width);
-    QFETCH(int, percent);
-    QFETCH(int, panelWidth);
-    QCOMPARE(TMainForm::ScalePercent(width), percent);
-    TSystem::Hooks().ScreenSize = [&] { return QSize(width, 768); };
+// A projector plugged in: the window follows the new size, the work area keeps its content.
+void TstMainForm::followsScreenChange() {
+    QSize screen(1024, 768);
+    TSystem::Hooks().ScreenSize = [&] { return screen; };
     std::unique_ptr<TTestForm> form(TForm::Create<TTestForm>());
-    QCOMPARE(form->Panel1->width(), panelWidth);
+    QCOMPARE(form->Resized, 0);
+    form->ScreenChanged();
+    QCOMPARE(form->Resized, 0); // the same size: nothing to do
+    screen = QSize(1920, 1080);
+    form->ScreenChanged();
+    QCOMPARE(form->geometry(), QRect(0, 0, 1920, 1080));
+    QCOMPARE(form->Swf->geometry(), QRect(0, 0, 1920, 1080));
+    QCOMPARE(form->Panel1->geometry(), QRect(510, 203, 900, 675));
+    QCOMPARE(form->Swf2->geometry(), QRect(1442, 54, 202, 101));
+    QCOMPARE(form->Resized, 1);
 }
 
 void TstMainForm::stacking() {

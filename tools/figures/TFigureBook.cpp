@@ -83,7 +83,11 @@ void TFigureBook::ParseLine(const QStringList& Words, int Line, std::vector<TBoo
     if (Figures.empty())
         Fail(Source, Line, QStringLiteral("\"%1\" before the first figure").arg(key));
     TBookFigure& f = Figures.back();
-    if (key == "group") {
+    if (key == "tr") {
+        if (Words.size() < 2) Fail(Source, Line, "tr needs the Turkish name");
+        if (!f.TurkishName.isEmpty()) Fail(Source, Line, f.Name + " has two Turkish names");
+        f.TurkishName = Words.mid(1).join(' ');
+    } else if (key == "group") {
         if (Words.size() != 2 || !Groups.contains(Words[1]))
             Fail(Source, Line, QStringLiteral("group must be one of %1").arg(Groups.join(", ")));
         f.Group = Words[1];
@@ -129,6 +133,8 @@ void TFigureBook::ParsePiece(const QStringList& Words, int Line, TBookFigure& Fi
 void TFigureBook::Finish(const TBookFigure& Figure, const QString& Source) {
     if (Figure.Group.isEmpty()) Fail(Source, Figure.Line, Figure.Name + " has no group");
     if (Figure.Family.isNull()) Fail(Source, Figure.Line, Figure.Name + " has no family");
+    if (Figure.TurkishName.isEmpty())
+        Fail(Source, Figure.Line, Figure.Name + " has no Turkish name");
     for (int i = 0; i < 7; ++i)
         if (!Figure.Pieces[i].Given)
             Fail(Source, Figure.Line,

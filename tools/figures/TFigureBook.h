@@ -20,7 +20,9 @@ struct TBookPiece {
 };
 
 struct TBookFigure {
+    // The English name is the maintainers'; the Turkish one is what the child sees.
     QString Name;
+    QString TurkishName;
     QString Group;
     QChar Family;
     bool HasAt = false;

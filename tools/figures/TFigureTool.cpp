@@ -4,12 +4,17 @@
 #include "TContactSheet.h"
 #include "TFigureBook.h"
 #include "TFigureText.h"
+#include "TNamesText.h"
 #include "TSystem.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 #include <QWidget>
 #include <algorithm>
+#include <numeric>
+#include <random>
 
 namespace {
 
@@ -23,9 +28,23 @@ QTextStream& Err() {
     return err;
 }
 
+QString Option(const QStringList& Arguments, const QString& Name) {
+    const int at = Arguments.indexOf(Name);
+    return at >= 0 && at + 1 < Arguments.size() ? Arguments[at + 1] : QString();
+}
+
 int StrideOption(const QStringList& Arguments) {
-    const int at = Arguments.indexOf("--stride");
-    return at >= 0 && at + 1 < Arguments.size() ? std::max(1, Arguments[at + 1].toInt()) : 1;
+    return std::max(1, Option(Arguments, "--stride").toInt());
+}
+
+void WriteFile(const QString& Path, const QByteArray& Data) {
+    QFile file(Path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(Data) != Data.size() || !file.flush())
+        throw EPlatformError(QStringLiteral("Cannot write %1").arg(Path));
+}
+
+void SaveImage(const QImage& Image, const QString& Path) {
+    if (!Image.save(Path)) throw EPlatformError(QStringLiteral("Cannot write %1").arg(Path));
 }
 
 } // namespace
@@ -60,6 +79,31 @@ const std::vector<TPiece>& TFigureTool::HomePieces() const {
     return FBoards[0]->HomePieces;
 }
 
+void TFigureTool::Load(TTangram& Board, const std::vector<TFigureRows>& Figures) {
+    Board.Figures.assign(Figures.size(), TFigpieces());
+    for (size_t f = 0; f < Figures.size(); ++f) {
+        Board.Figures[f].Items = Figures[f];
+        for (TFigPiece& item : Board.Figures[f].Items)
+            item.Color = TTangram::PieceColors[1];
+    }
+    Board.FigureCount = int32_t(Figures.size());
+}
+
+std::vector<TSilhouette> TFigureTool::Silhouettes(const std::vector<TFigureRows>& Figures) {
+    TTangram& board = *FBoards[0];
+    Load(board, Figures);
+    TFigureChecker checker(board);
+    std::vector<TSilhouette> shapes;
+    for (size_t f = 0; f < Figures.size(); ++f) {
+        board.FigureIndex = int32_t(f);
+        board.SetupFigure();
+        shapes.push_back(checker.Silhouette());
+    }
+    board.FigureIndex = 0;
+    board.SetupFigure();
+    return shapes;
+}
+
 QStringList TFigureTool::Check(const std::vector<TFigureRows>& Figures, const QStringList& Names,
                                int OrderStride, std::vector<TSilhouette>* Silhouettes) {
     QStringList problems;
@@ -69,13 +113,7 @@ QStringList TFigureTool::Check(const std::vector<TFigureRows>& Figures, const QS
                         .arg(FigureCount);
     std::vector<TSilhouette> shapes;
     for (TTangram* board : FBoards) {
-        board->Figures.assign(Figures.size(), TFigpieces());
-        for (size_t f = 0; f < Figures.size(); ++f) {
-            board->Figures[f].Items = Figures[f];
-            for (TFigPiece& item : board->Figures[f].Items)
-                item.Color = TTangram::PieceColors[1];
-        }
-        board->FigureCount = int32_t(Figures.size());
+        Load(*board, Figures);
         TFigureChecker checker(*board);
         for (size_t f = 0; f < Figures.size(); ++f) {
             for (const QString& p : checker.CheckFigure(int(f), OrderStride))
@@ -94,10 +132,19 @@ QStringList TFigureTool::Check(const std::vector<TFigureRows>& Figures, const QS
     return problems;
 }
 
+std::vector<TFigureRows> TFigureTool::Compile(const std::vector<TBookFigure>& Book) const {
+    TFigureCompiler compiler(HomePieces(), Area());
+    std::vector<TFigureRows> figures;
+    for (const TBookFigure& f : Book)
+        figures.push_back(compiler.Compile(f));
+    return figures;
+}
+
 int TFigureTool::Run(const QStringList& Arguments) {
     try {
         if (Arguments.size() >= 5 && Arguments[1] == "build") return Build(Arguments);
         if (Arguments.size() >= 3 && Arguments[1] == "check") return CheckText(Arguments);
+        if (Arguments.size() >= 5 && Arguments[1] == "blind") return Blind(Arguments);
         return Usage();
     } catch (const EPlatformError& e) {
         Err() << e.Message << "\n";
@@ -106,33 +153,39 @@ int TFigureTool::Run(const QStringList& Arguments) {
 }
 
 int TFigureTool::Usage() {
-    Err() << "usage: figurebook build BOOK TEXT SHEET [--stride N]\n"
+    Err() << "usage: figurebook build BOOK TEXT SHEET [--stride N] [--names FILE]\n"
+             "                       [--turkish-sheet FILE]\n"
              "       figurebook check TEXT [--stride N]\n"
+             "       figurebook blind BOOK SHEET KEY [--seed N]\n"
              "build compiles the figure book (and letters.book beside it, when there is\n"
-             "one) into the figures text, checks it and draws the\n"
-             "contact sheet; check checks a figures text. --stride N tries every N-th of\n"
-             "the 5040 drop orders (default: all).\n";
+             "one) into the figures text and the names text (names.txt beside the text\n"
+             "unless --names says otherwise), checks it and draws the contact sheet, and\n"
+             "with --turkish-sheet one labelled with the Turkish names; check checks a\n"
+             "figures text. --stride N tries every N-th of the 5040 drop orders (default:\n"
+             "all). blind draws the silhouettes shuffled and numbered only, for a naming\n"
+             "test, and writes the key (sheet number, book number, names) to KEY.\n";
     return 2;
 }
 
 int TFigureTool::Build(const QStringList& Arguments) {
     const std::vector<TBookFigure> book = TFigureBook::ReadWithLetters(Arguments[2]);
     TFigureTool tool;
-    TFigureCompiler compiler(tool.HomePieces(), tool.Area());
-    std::vector<TFigureRows> figures;
-    QStringList names;
+    const std::vector<TFigureRows> figures = tool.Compile(book);
+    QStringList names, turkish;
     for (const TBookFigure& f : book) {
-        figures.push_back(compiler.Compile(f));
         names << f.Name;
+        turkish << f.TurkishName;
     }
-    QFile text(Arguments[3]);
-    if (!text.open(QIODevice::WriteOnly) || text.write(TFigureText::Write(figures)) < 0)
-        throw EPlatformError(QStringLiteral("Cannot write %1").arg(Arguments[3]));
-    text.close();
+    WriteFile(Arguments[3], TFigureText::Write(figures));
+    const QString namesPath = Option(Arguments, "--names");
+    WriteFile(namesPath.isEmpty() ? QFileInfo(Arguments[3]).dir().filePath("names.txt") : namesPath,
+              TNamesText::Write(book));
     std::vector<TSilhouette> shapes;
     const QStringList problems = tool.Check(figures, names, StrideOption(Arguments), &shapes);
-    if (!TContactSheet::Draw(shapes, names, tool.Area()).save(Arguments[4]))
-        throw EPlatformError(QStringLiteral("Cannot write %1").arg(Arguments[4]));
+    SaveImage(TContactSheet::Draw(shapes, names, tool.Area()), Arguments[4]);
+    const QString turkishSheet = Option(Arguments, "--turkish-sheet");
+    if (!turkishSheet.isEmpty())
+        SaveImage(TContactSheet::Draw(shapes, turkish, tool.Area()), turkishSheet);
     for (const QString& p : problems)
         Out() << p << "\n";
     Out() << figures.size() << " figures, " << problems.size() << " problems\n";
@@ -154,4 +207,32 @@ int TFigureTool::CheckText(const QStringList& Arguments) {
         Out() << p << "\n";
     Out() << figures.size() << " figures, " << problems.size() << " problems\n";
     return problems.isEmpty() ? 0 : 1;
+}
+
+// The sheet shows numbers only and its order comes from the seed, so that a
+// viewer who names the silhouettes learns nothing from their place in the book.
+int TFigureTool::Blind(const QStringList& Arguments) {
+    const std::vector<TBookFigure> book = TFigureBook::ReadWithLetters(Arguments[2]);
+    TFigureTool tool;
+    const std::vector<TSilhouette> shapes = tool.Silhouettes(tool.Compile(book));
+    std::vector<int> order(shapes.size());
+    std::iota(order.begin(), order.end(), 0);
+    const QString seed = Option(Arguments, "--seed");
+    std::mt19937 random(seed.isEmpty() ? 23u : seed.toUInt());
+    std::shuffle(order.begin(), order.end(), random);
+    std::vector<TSilhouette> shuffled;
+    QByteArray key = "sheet\tbook\tgroup\tname\tTurkish name\n";
+    for (size_t k = 0; k < order.size(); ++k) {
+        const TBookFigure& f = book[order[k]];
+        shuffled.push_back(shapes[order[k]]);
+        key += QStringLiteral("%1\t%2\t%3\t%4\t%5\n")
+                   .arg(k + 1)
+                   .arg(order[k] + 1)
+                   .arg(f.Group, f.Name, f.TurkishName)
+                   .toUtf8();
+    }
+    SaveImage(TContactSheet::Draw(shuffled, {}, tool.Area()), Arguments[3]);
+    WriteFile(Arguments[4], key);
+    Out() << shuffled.size() << " figures shuffled\n";
+    return 0;
 }

@@ -27,15 +27,21 @@ public:
     // The play area every board size leaves, in grid units.
     TPlayArea Area() const;
     const std::vector<TPiece>& HomePieces() const;
+    std::vector<TFigureRows> Compile(const std::vector<TBookFigure>& Book) const;
 
     // Puts the figures on every board; returns all problems, each prefixed
     // with the figure's number and name.
     QStringList Check(const std::vector<TFigureRows>& Figures, const QStringList& Names,
                       int OrderStride, std::vector<TSilhouette>* Silhouettes = nullptr);
 
+    // The figures' silhouettes on the smallest board, in grid units.
+    std::vector<TSilhouette> Silhouettes(const std::vector<TFigureRows>& Figures);
+
 private:
+    static void Load(TTangram& Board, const std::vector<TFigureRows>& Figures);
     static int Build(const QStringList& Arguments);
     static int CheckText(const QStringList& Arguments);
+    static int Blind(const QStringList& Arguments);
     static int Usage();
 
     std::vector<std::unique_ptr<QWidget>> FPanels;

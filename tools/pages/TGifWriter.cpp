@@ -10,6 +10,7 @@ constexpr int MinCodeSize = 2;
 constexpr int ClearCode = 1 << MinCodeSize;
 constexpr int EndCode = ClearCode + 1;
 constexpr int MaxCode = 4095;
+constexpr int MaxWidth = 12;
 
 // Packs variable-width codes least significant bit first, as GIF requires.
 class TBitPacker {
@@ -67,6 +68,9 @@ QByteArray TGifWriter::Compress(const std::vector<quint8>& indices) {
         current = symbol;
     }
     bits.Put(current, width);
+    // The decoder takes one more entry on reading that last code, and widens
+    // its codes when that entry fills the width: the end code must follow.
+    if (lastCode + 1 >= (1 << width) && width < MaxWidth) ++width;
     bits.Put(EndCode, width);
     return bits.Finish();
 }

@@ -77,6 +77,10 @@ def lzw(indices, min_size=2):
             table, next_code, size = reset()
         prefix = k
     emit(prefix, size)
+    # The decoder takes one more entry on reading that last code; when that
+    # entry fills the width, the end code follows at the next width.
+    if next_code >= (1 << size) and size < 12:
+        size += 1
     emit(end, size)
     if nbits:
         out.append(bits & 0xFF)

@@ -126,20 +126,6 @@ class Page:
         depth = depth if depth is not None else w * 0.45
         self.stroke_path(f"M{f(cx - w / 2)},{f(cy)} Q{f(cx)},{f(cy + depth * 2)} {f(cx + w / 2)},{f(cy)}", width)
 
-    def sun(self, cx, cy, r, rays=10, face=True):
-        for i in range(rays):
-            a = 2 * math.pi * i / rays
-            self.line(cx + math.cos(a) * (r + 8), cy + math.sin(a) * (r + 8),
-                      cx + math.cos(a) * (r + 24), cy + math.sin(a) * (r + 24), STROKE)
-        self.circle(cx, cy, r)
-        if face:
-            self.dot(cx - r * 0.33, cy - r * 0.15, r * 0.11)
-            self.dot(cx + r * 0.33, cy - r * 0.15, r * 0.11)
-            self.smile(cx, cy + r * 0.2, r * 0.8, r * 0.2)
-
-    def cloud(self, cx, cy, w, h):
-        self.path(cloud_path(cx, cy, w, h))
-
     def ground(self, y, wave=10, waves=3, phase=0.0):
         """The land from a gently waving horizon down past the page's foot."""
         top = []
@@ -158,7 +144,12 @@ class Page:
         """A round tree standing on y."""
         self.path(f"M{f(x - 14 * s)},{f(y + 4)} L{f(x - 10 * s)},{f(y - 70 * s)} L{f(x + 10 * s)},{f(y - 70 * s)} "
                   f"L{f(x + 14 * s)},{f(y + 4)} Z")
-        self.cloud(x, y - 110 * s, 120 * s, 90 * s)
+        self.crown(x, y - 110 * s, 60 * s, 45 * s)
+
+    def crown(self, cx, cy, w, h, bumps=9):
+        """A tree's leafy crown or a bush, w and h its half sizes: rounder and with more bumps
+        than a cloud."""
+        self.path(cloud_path(cx, cy, 2 * w, 2 * h, bumps))
 
     def flower(self, x, y, r, stem=40, petals=6, leaf=True):
         self.line(x, y, x, y + stem, STROKE)
@@ -236,3 +227,47 @@ def hchord(cx, cy, rx, ry, dy):
     """End points of the horizontal line y = cy + dy across an ellipse, on its outline."""
     k = math.sqrt(max(0.0, 1 - (dy / ry) ** 2))
     return (cx - rx * k, cy + dy), (cx + rx * k, cy + dy)
+
+
+# -- settings: what stands behind a page's subject ------------------------------------------
+# A page's sky and land are its own: there is no stock sun or cloud, and a heaped cloud is used
+# on a few pages only, each time drawn for that page.
+
+def bird(p, x, y, s=1.0):
+    """A bird far away, two open strokes: it closes nothing."""
+    p.stroke_path(f"M{f(x - 14 * s)},{f(y)} Q{f(x - 7 * s)},{f(y - 10 * s)} {f(x)},{f(y)} "
+                  f"Q{f(x + 7 * s)},{f(y - 10 * s)} {f(x + 14 * s)},{f(y)}")
+
+
+def rainbow(p, cx, cy, r, bands=4, width=16):
+    """Half rings over cx, cy, the outer one first; its feet must stand behind what is drawn later
+    below cy (the ground), so every band is one closed arc."""
+    for i in range(bands + 1):
+        rr = r - i * width
+        p.path(f"M{f(cx - rr)},{f(cy)} A{f(rr)},{f(rr)} 0 0 1 {f(cx + rr)},{f(cy)} Z")
+
+
+def mountain(p, x, base, top, half, snow=0.3):
+    """A peak rising from base to top, half its width each side, with a cap of snow."""
+    p.path(f"M{f(x - half)},{f(base)} L{f(x - half * 0.12)},{f(top + 6)} Q{f(x)},{f(top - 4)} "
+           f"{f(x + half * 0.12)},{f(top + 6)} L{f(x + half)},{f(base)} Z")
+    if snow:
+        y = top + (base - top) * snow
+        k = (y - top) / (base - top) * half
+        p.path(f"M{f(x - half * 0.12)},{f(top + 6)} Q{f(x)},{f(top - 4)} {f(x + half * 0.12)},{f(top + 6)} "
+               f"L{f(x + k + 2)},{f(y + 2)} L{f(x + k * 0.4)},{f(y - 10)} L{f(x)},{f(y + 6)} "
+               f"L{f(x - k * 0.4)},{f(y - 10)} L{f(x - k - 2)},{f(y + 2)} Z")
+
+
+def cumulus(p, x, y, w, h, bumps=(0.5, 0.8, 1.0, 0.7)):
+    """A heaped cloud on a flat base at y, w wide; its round bumps' heights (fractions of h) left
+    to right."""
+    n = len(bumps)
+    step = w / n
+    d = f"M{f(x - w / 2)},{f(y)}"
+    for i, k in enumerate(bumps):
+        x1 = x - w / 2 + step * (i + 1)
+        y1 = y if i == n - 1 else y - h * 0.4
+        d += f" A{f(step * 0.55)},{f(h * k * 0.75)} 0 1 1 {f(x1)},{f(y1)}"
+    p.path(d + " Z")
+

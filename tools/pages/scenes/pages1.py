@@ -2,7 +2,7 @@
 import math
 
 from book import scene
-from drawing import STROKE, DETAIL
+from drawing import STROKE, DETAIL, bird, f
 
 
 def spiral(cx, cy, r0, r1, turns):
@@ -64,10 +64,14 @@ def cat_and_wool(p):
 
 @scene(2, "A dog and its kennel")
 def dog_and_kennel(p):
+    # the back garden's fence behind the kennel and the dog
+    p.rect(-40, 290, 720, 14)
+    p.rect(-40, 330, 720, 14)
+    for x in range(-30, 660, 46):
+        p.path(f"M{x},370 L{x},282 L{x + 15},266 L{x + 30},282 L{x + 30},370 Z")
     p.ground(360, 6, 2)
-    p.sun(560, 70, 34)
-    p.cloud(150, 70, 130, 60)
-    p.cloud(360, 110, 100, 46)
+    for x, y in [(120, 70), (160, 96), (520, 60), (560, 90)]:
+        bird(p, x, y)
     # kennel
     p.rect(60, 220, 200, 160)
     p.poly([(40, 230), (160, 140), (280, 230)])
@@ -96,12 +100,21 @@ def dog_and_kennel(p):
     p.path("M540,382 a10,10 0 1 1 8,-16 L572,366 a10,10 0 1 1 8,16 Z")
 
 
+def flower_sun(p, cx, cy, r):
+    """The garden's sun: round petals for rays, a smiling face."""
+    for i in range(12):
+        a = math.radians(30 * i)
+        p.ellipse(cx + math.cos(a) * (r + 14), cy + math.sin(a) * (r + 14), 14, 8, rot=30 * i)
+    p.circle(cx, cy, r)
+    p.ellipse(cx - 11, cy - 6, 4, 5, fill="black")
+    p.ellipse(cx + 11, cy - 6, 4, 5, fill="black")
+    p.smile(cx, cy + 8, 24, 6)
+
+
 @scene(3, "A butterfly garden")
 def butterfly_garden(p):
     p.ground(380, 8, 3)
-    p.sun(80, 70, 36)
-    p.cloud(330, 70, 140, 56)
-    p.cloud(560, 120, 110, 48)
+    flower_sun(p, 70, 64, 34)
     for x, y, r in [(80, 300, 26), (200, 330, 22), (450, 320, 24), (570, 300, 28)]:
         p.flower(x, y, r, stem=380 - y + 30)
     for x in (30, 140, 260, 330, 400, 510, 620):
@@ -130,12 +143,26 @@ def butterfly_garden(p):
     butterfly(500, 210, 0.95, 18)
 
 
+def dragonfly(p, cx, cy):
+    with p.mirror(cx):
+        p.ellipse(cx - 34, cy - 8, 32, 10, rot=10)
+        p.ellipse(cx - 30, cy + 12, 26, 9, rot=-15)
+    p.rect(cx - 5, cy - 4, 10, 54, r=5)
+    p.circle(cx, cy - 10, 10)
+    with p.mirror(cx):
+        p.dot(cx - 4, cy - 12, 2.8)
+
+
 @scene(4, "A ladybird on a leaf")
 def ladybird_on_leaf(p):
+    dragonfly(p, 490, 52)
+    p.line(70, 150, 70, 420, STROKE)
+    p.leaf(70, 330, 40, 150)
+    for i in range(10):
+        a = math.radians(36 * i)
+        p.ellipse(70 + math.cos(a) * 34, 150 + math.sin(a) * 34, 20, 9, rot=36 * i)
+    p.circle(70, 150, 18)
     p.ground(410, 6, 2)
-    p.sun(560, 70, 32)
-    p.cloud(120, 70, 140, 56)
-    p.cloud(330, 50, 100, 40)
     # the big leaf and its stalk
     p.path("M140,400 Q150,330 180,300 L190,310 Q165,340 160,400 Z")
     p.path("M170,310 C200,130 420,90 560,150 C520,330 330,390 170,310 Z")
@@ -169,10 +196,15 @@ def ladybird_on_leaf(p):
 
 @scene(5, "A snail and mushrooms")
 def snail_and_mushrooms(p):
+    # the edge of a wood: two old trees, a few leaves falling
+    for cx, cy, w, h in [(600, 60, 130, 100), (0, 110, 100, 80)]:
+        p.path(f"M{cx - 26},400 C{cx - 16},300 {cx - 20},200 {cx - 14},{cy + h * 0.5} "
+               f"L{cx + 16},{cy + h * 0.5} C{cx + 22},200 {cx + 16},300 {cx + 30},400 Z")
+        p.crown(cx, cy, w, h)
+    p.stroke_path("M596,200 Q604,240 598,280", DETAIL)
+    for x, y, a in [(200, 90, 30), (270, 150, -40), (460, 120, 60)]:
+        p.leaf(x, y, 30, a)
     p.ground(370, 8, 2)
-    p.sun(90, 70, 34)
-    p.cloud(320, 60, 120, 52)
-    p.cloud(540, 90, 130, 54)
 
     def mushroom(cx, base, w, h, spots):
         p.path(f"M{cx - w * 0.22},{base} Q{cx - w * 0.18},{base - h * 0.5} {cx - w * 0.16},{base - h * 0.6} "
@@ -183,7 +215,7 @@ def snail_and_mushrooms(p):
             p.circle(cx + dx * w, base - h * dy, r)
 
     mushroom(480, 390, 170, 190, [(-0.25, 0.8, 14), (0.05, 0.92, 12), (0.28, 0.76, 13)])
-    mushroom(590, 400, 90, 110, [(-0.1, 0.85, 9)])
+    mushroom(590, 440, 90, 110, [(-0.1, 0.85, 9)])
     mushroom(90, 395, 110, 130, [(-0.15, 0.82, 10), (0.2, 0.8, 8)])
     # the snail: a long foot, a round head on stalks, a spiral shell
     p.path("M165,402 Q150,402 152,385 Q156,362 190,362 L370,368 Q420,380 425,404 Z")
@@ -220,9 +252,14 @@ def bee(p, cx, cy, s=1.0, facing=1):
 
 @scene(6, "Bees and a hive")
 def bees_and_hive(p):
+    p.line(570, 170, 570, 400, STROKE)
+    p.leaf(570, 300, 44, 20)
+    p.leaf(570, 340, 44, 160)
+    for i in range(14):
+        a = math.radians(360 * i / 14)
+        p.ellipse(570 + math.cos(a) * 48, 150 + math.sin(a) * 48, 22, 9, rot=360 * i / 14)
+    p.circle(570, 150, 32)
     p.ground(390, 6, 2)
-    p.sun(570, 66, 32)
-    p.cloud(380, 60, 120, 50)
     # a tree branch holding the hive from the top left
     p.path("M-40,40 C80,30 200,44 300,60 L300,76 C200,64 80,62 -40,66 Z")
     p.leaf(250, 66, 40, -30)
@@ -241,7 +278,7 @@ def bees_and_hive(p):
     bee(p, 360, 180, 1.4, 1)
     bee(p, 470, 290, 1.1, -1)
     bee(p, 320, 330, 0.9, -1)
-    for x, y, r in [(450, 380, 22), (560, 360, 26)]:
+    for x, y, r in [(450, 380, 22)]:
         p.flower(x, y, r, stem=40)
     for x in (20, 300, 380, 630):
         p.grass(x, 440)
@@ -265,8 +302,12 @@ def fish(p, cx, cy, s=1.0, facing=1, stripes=True):
 def fish_tank(p):
     p.rect(-60, -60, 760, 400)
     p.rect(-60, 340, 760, 200)
-    p.rect(480, 30, 110, 80, r=4)
-    p.sun(535, 72, 18, rays=8, face=False)
+    p.circle(535, 58, 38)
+    for i in range(12):
+        a = math.radians(30 * i)
+        p.dot(535 + math.cos(a) * 29, 58 + math.sin(a) * 29, 2.6)
+    p.line(535, 58, 535, 36, STROKE)
+    p.line(535, 58, 552, 64, STROKE)
     p.rect(40, 40, 60, 70, r=4)
     p.star(70, 75, 22)
     # the table
@@ -295,11 +336,16 @@ def fish_tank(p):
 @scene(8, "A whale and a boat")
 def whale_and_boat(p):
     from drawing import chord
-    p.sun(560, 70, 34)
-    p.cloud(330, 60, 130, 52)
-    p.cloud(170, 110, 100, 42)
-    for x, y in [(420, 150), (460, 130)]:
-        p.stroke_path(f"M{x - 14},{y} Q{x - 7},{y - 10} {x},{y} Q{x + 7},{y - 10} {x + 14},{y}")
+    for x, y in [(300, 80), (340, 60), (560, 70), (600, 100)]:
+        bird(p, x, y)
+    # a lighthouse on its rock far out
+    p.path("M330,276 Q344,246 380,244 Q420,244 444,276 Z")
+    p.path("M376,250 L382,150 L410,150 L416,250 Z")
+    for y0, y1 in [(172, 190), (212, 230)]:
+        p.path(f"M{f(382 - (y0 - 150) * 0.06)},{y0} L{f(410 + (y0 - 150) * 0.06)},{y0} "
+               f"L{f(410 + (y1 - 150) * 0.06)},{y1} L{f(382 - (y1 - 150) * 0.06)},{y1} Z")
+    p.rect(378, 124, 36, 28, r=3)
+    p.poly([(372, 126), (396, 100), (420, 126)])
     # the sailing boat far out on the left
     with p.group("translate(-420,0)"):
         p.line(520, 140, 520, 262, STROKE)
@@ -332,11 +378,26 @@ def whale_and_boat(p):
     p.stroke_path("M520,356 Q560,344 600,356")
 
 
+def beach_sun(p, cx, cy, r):
+    """The beach's sun: wavy rays and sunglasses."""
+    for i in range(12):
+        a = math.radians(30 * i)
+        x0, y0 = cx + math.cos(a) * (r + 8), cy + math.sin(a) * (r + 8)
+        x1, y1 = cx + math.cos(a) * (r + 26), cy + math.sin(a) * (r + 26)
+        nx, ny = -math.sin(a) * 6, math.cos(a) * 6
+        p.stroke_path(f"M{f(x0)},{f(y0)} Q{f((x0 + x1) / 2 + nx)},{f((y0 + y1) / 2 + ny)} {f(x1)},{f(y1)}", STROKE)
+    p.circle(cx, cy, r)
+    p.line(cx - 30, cy - 8, cx + 30, cy - 8, STROKE)
+    p.path(f"M{cx - 26},{cy - 10} L{cx - 4},{cy - 10} Q{cx - 4},{cy + 8} {cx - 15},{cy + 8} Q{cx - 26},{cy + 8} {cx - 26},{cy - 10} Z", fill="black")
+    p.path(f"M{cx + 4},{cy - 10} L{cx + 26},{cy - 10} Q{cx + 26},{cy + 8} {cx + 15},{cy + 8} Q{cx + 4},{cy + 8} {cx + 4},{cy - 10} Z", fill="black")
+    p.smile(cx, cy + 16, 26, 6)
+
+
 @scene(9, "A turtle on a beach")
 def turtle_on_beach(p):
-    p.sun(560, 66, 34)
-    p.cloud(120, 60, 130, 52)
-    p.cloud(340, 80, 100, 42)
+    beach_sun(p, 560, 70, 36)
+    for x, y in [(120, 70), (160, 96), (330, 60)]:
+        bird(p, x, y)
     p.ground(220, 4, 3)
     for x, y in [(60, 260), (200, 250), (150, 290)]:
         p.stroke_path(f"M{x - 20},{y} Q{x - 10},{y - 8} {x},{y} Q{x + 10},{y - 8} {x + 20},{y}")
@@ -380,10 +441,10 @@ def turtle_on_beach(p):
 
 @scene(10, "A house with a garden fence and a tree")
 def house_fence_tree(p):
-    p.sun(70, 66, 32)
-    p.cloud(560, 60, 120, 50)
-    p.cloud(360, 56, 90, 40)
+    for x, y in [(80, 70), (120, 96), (170, 60), (520, 70), (560, 50)]:
+        bird(p, x, y)
     p.hill(-60, 260, 320, 250)
+    p.hill(420, 720, 320, 230)
     p.ground(320, 4, 2)
     # chimney and smoke behind the roof
     p.rect(330, 120, 34, 70)

@@ -2,7 +2,7 @@
 import math
 
 from book import scene
-from drawing import STROKE, DETAIL, spline, cloud_path
+from drawing import STROKE, DETAIL, spline, cloud_path, bird, mountain, rainbow
 
 
 def palm(p, x, base, h=200):
@@ -30,9 +30,11 @@ def battlements(p, x, y, w, n, h=18):
 
 @scene(11, "A castle with flags")
 def castle(p):
-    p.sun(80, 60, 30)
-    p.cloud(300, 50, 110, 44)
-    p.cloud(560, 80, 120, 48)
+    # snowy mountains behind the towers, birds over the keep
+    mountain(p, 40, 340, 120, 130)
+    mountain(p, 600, 340, 110, 130)
+    for x, y in [(230, 60), (262, 80), (400, 56)]:
+        bird(p, x, y)
     p.hill(-60, 200, 340, 270)
     p.hill(440, 720, 340, 260)
     p.ground(340, 4, 2)
@@ -60,11 +62,20 @@ def castle(p):
         p.grass(x, 470)
 
 
+def dolphin(p, cx, cy):
+    """A dolphin leaping to the left out of a wave."""
+    p.path(f"M{cx + 40},{cy + 14} L{cx + 62},{cy + 2} L{cx + 58},{cy + 30} Z")
+    p.path(f"M{cx - 10},{cy - 30} Q{cx - 2},{cy - 52} {cx + 12},{cy - 50} Q{cx + 4},{cy - 40} {cx + 8},{cy - 28} Z")
+    p.path(f"M{cx - 60},{cy - 4} C{cx - 40},{cy - 40} {cx + 10},{cy - 42} {cx + 48},{cy + 16} "
+           f"C{cx + 10},{cy - 4} {cx - 20},{cy - 2} {cx - 40},{cy + 8} L{cx - 62},{cy + 4} Z")
+    p.dot(cx - 38, cy - 10, 3.5)
+    p.stroke_path(f"M{cx - 70},{cy + 30} Q{cx - 50},{cy + 18} {cx - 30},{cy + 30} Q{cx - 10},{cy + 18} {cx + 10},{cy + 30}")
+
+
 @scene(12, "A pirate ship")
 def pirate_ship(p):
-    p.sun(570, 60, 30)
-    p.cloud(110, 50, 110, 44)
-    p.cloud(340, 40, 90, 36)
+    for x, y in [(470, 60), (510, 90), (560, 50), (120, 80)]:
+        bird(p, x, y)
     # island far away
     with p.group("translate(-500,0)"):
         p.path("M500,300 Q560,250 630,300 Z")
@@ -103,15 +114,16 @@ def pirate_ship(p):
     for x in (180, 250, 320, 390):
         p.circle(x, 340, 16)
     p.path("M530,300 L600,280 L596,290 L536,314 Z")
+    dolphin(p, 576, 414)
     for y in (420, 455):
-        for x in (40, 140, 500, 600):
+        for x in (40, 140, 460):
             p.stroke_path(f"M{x - 20},{y} Q{x - 10},{y - 10} {x},{y} Q{x + 10},{y - 10} {x + 20},{y}")
 
 
 @scene(13, "A train")
 def train(p):
-    p.sun(570, 56, 28)
-    p.cloud(250, 50, 110, 44)
+    for x, y in [(120, 60), (160, 84), (220, 50)]:
+        bird(p, x, y)
     p.hill(300, 720, 330, 250)
     p.ground(330, 2, 1)
 
@@ -120,9 +132,8 @@ def train(p):
         p.rect(x, 412, 20, 24, r=3)
     p.line(-60, 410, 700, 410, STROKE)
     # smoke from the chimney
-    p.cloud(500, 110, 60, 40)
-    p.cloud(440, 70, 80, 50)
-    p.cloud(360, 40, 70, 40)
+    for x, y, r in [(536, 120, 18), (500, 84, 24), (446, 56, 28), (380, 44, 24)]:
+        p.circle(x, y, r)
     # engine: boiler, chimney, cab, cowcatcher
     p.path("M530,210 L520,160 L560,160 L550,210 Z")
     p.rect(510, 150, 60, 16, r=6)
@@ -179,12 +190,25 @@ def cow(p, cx, base, s=1.0):
         p.smile(-110, -104, 26, 4)
 
 
+def windmill(p, x, base):
+    """A windmill on base: its tower, cap and four sails."""
+    p.path(f"M{x - 30},{base + 10} L{x - 18},{base - 110} L{x + 18},{base - 110} L{x + 30},{base + 10} Z")
+    p.path(f"M{x - 10},{base + 10} L{x - 10},{base - 16} A10,10 0 0 1 {x + 10},{base - 16} L{x + 10},{base + 10} Z")
+    p.path(f"M{x - 24},{base - 108} A24,22 0 0 1 {x + 24},{base - 108} Z")
+    hub = (x, base - 118)
+    for a in (45, 135, 225, 315):
+        with p.group(f"rotate({a} {hub[0]} {hub[1]})"):
+            p.rect(hub[0] + 10, hub[1] - 12, 70, 24, r=3)
+            p.line(hub[0] + 10, hub[1], hub[0] + 80, hub[1], DETAIL)
+    p.circle(hub[0], hub[1], 9)
+
+
 @scene(14, "A farm with a barn and a cow")
 def farm(p):
-    p.sun(90, 56, 28)
-    p.cloud(300, 46, 110, 44)
-    p.cloud(560, 60, 100, 40)
+    for x, y in [(300, 40), (340, 60), (600, 70)]:
+        bird(p, x, y)
     p.hill(-60, 320, 300, 230)
+    windmill(p, 110, 250)
     p.ground(300, 3, 1)
     # silo and barn
     p.rect(460, 110, 70, 200)
@@ -212,13 +236,28 @@ def farm(p):
         p.grass(x, 460)
 
 
+def scarecrow(p, x, base):
+    """A scarecrow on its pole: hat, sack face, arms out in a shirt."""
+    p.rect(x - 5, base - 170, 10, 170)
+    p.rect(x - 62, base - 150, 124, 12, r=5)
+    p.path(f"M{x - 30},{base - 160} L{x + 30},{base - 160} L{x + 38},{base - 84} L{x - 38},{base - 84} Z")
+    with p.mirror(x):
+        p.path(f"M{x - 30},{base - 160} L{x - 66},{base - 150} L{x - 62},{base - 126} L{x - 28},{base - 136} Z")
+    p.circle(x, base - 186, 24)
+    with p.mirror(x):
+        p.dot(x - 9, base - 190, 3.5)
+    p.smile(x, base - 180, 18, 4)
+    p.path(f"M{x - 38},{base - 200} L{x + 38},{base - 200} L{x + 26},{base - 208} L{x + 20},{base - 236} "
+           f"L{x - 20},{base - 236} L{x - 26},{base - 208} Z")
+
+
 @scene(15, "A tractor")
 def tractor(p):
-    p.sun(80, 60, 30)
-    p.cloud(300, 50, 120, 48)
-    p.cloud(540, 90, 100, 40)
     p.hill(320, 720, 300, 220)
     p.ground(300, 4, 2)
+    scarecrow(p, 80, 330)
+    for x, y in [(150, 60), (190, 90), (560, 80), (600, 110)]:
+        bird(p, x, y)
     for y in (350, 380, 420, 462):
         p.line(-20, y, 660, y + 6, DETAIL)
     # exhaust with puffs
@@ -267,9 +306,7 @@ def duck(p, cx, cy, s=1.0, facing=1, big_eye=True):
 
 @scene(16, "A duck pond")
 def duck_pond(p):
-    p.sun(570, 60, 30)
-    p.cloud(160, 56, 120, 48)
-    p.cloud(380, 80, 100, 40)
+    rainbow(p, 330, 282, 200)
     p.hill(-60, 260, 280, 210)
     p.ground(280, 3, 1)
     p.tree(80, 300, 1.0)
@@ -306,11 +343,21 @@ def carrot_top(p, x, y):
     p.path(f"M{x - 18},{y} A18,12 0 0 1 {x + 18},{y} Z")
 
 
+def butterfly(p, cx, cy, angle):
+    with p.group(f"rotate({angle} {cx} {cy})"):
+        with p.mirror(cx):
+            p.ellipse(cx - 22, cy - 12, 22, 18, rot=-20)
+            p.ellipse(cx - 18, cy + 14, 15, 12, rot=20)
+            p.curve([(cx - 2, cy - 22), (cx - 8, cy - 34), (cx - 16, cy - 38)], DETAIL)
+        p.ellipse(cx, cy, 6, 24)
+
+
 @scene(17, "A rabbit in a carrot field")
 def rabbit_carrots(p):
-    p.sun(80, 60, 30)
-    p.cloud(310, 50, 120, 48)
-    p.cloud(550, 70, 100, 40)
+    for x, y, a in [(110, 100, -15), (520, 90, 20)]:
+        butterfly(p, x, y, a)
+    for x, y in [(200, 50), (440, 40)]:
+        bird(p, x, y)
     p.hill(-60, 700, 240, 200)
     p.ground(250, 3, 1)
     for y in (300, 370, 440):
@@ -352,14 +399,14 @@ def owl_night(p):
     p.path("M520,40 A52,52 0 1 0 580,120 A42,42 0 1 1 520,40 Z")
     for x, y, r in [(200, 60, 18), (360, 36, 16), (440, 120, 16), (610, 200, 16), (180, 170, 16)]:
         p.star(x, y, r)
-    p.cloud(300, 150, 110, 40)
+    p.star(270, 140, 14)
     p.hill(-60, 700, 420, 390)
     p.ground(430, 3, 1)
     # the tree on the left, its branch across the page, leaves at the top
     p.path("M0,500 C20,400 26,200 14,-20 L104,-20 C92,200 96,400 116,500 Z")
     p.path("M96,254 C260,246 440,252 680,240 L680,278 C440,290 260,290 96,296 Z")
     p.ellipse(62, 380, 16, 24, fill="black")
-    p.path(cloud_path(60, 10, 200, 110, 8))
+    p.crown(60, 10, 100, 60)
     for x, a in [(200, 60), (470, 110), (560, 60), (600, 120)]:
         p.leaf(x, 268, 36, a)
     # the owl
@@ -388,8 +435,8 @@ def owl_night(p):
         p.eye(bx - 17, 194, 13, ry=13)
         p.ellipse(bx - 10, 258, 6, 9)
     p.path(f"M{bx - 7},204 L{bx + 7},204 L{bx},218 Z")
-    p.path(cloud_path(200, 400, 150, 70, 8))
-    p.path(cloud_path(500, 410, 180, 60, 9))
+    p.crown(200, 404, 76, 34, 14)
+    p.crown(500, 412, 90, 30, 16)
     p.star(330, 340, 16)
     p.star(610, 330, 16)
 
@@ -397,8 +444,11 @@ def owl_night(p):
 @scene(19, "A lion")
 def lion(p):
     from drawing import cloud_path
-    p.sun(80, 60, 30)
-    p.cloud(560, 60, 110, 44)
+    p.path("M-40,350 L-20,230 Q0,190 60,180 L170,172 Q200,176 206,200 L196,260 Q214,300 230,350 Z")
+    p.stroke_path("M30,230 Q70,226 110,240", DETAIL)
+    p.stroke_path("M120,290 Q160,280 180,300", DETAIL)
+    for x, y in [(70, 80), (110, 110), (600, 90), (630, 60)]:
+        bird(p, x, y)
     p.ground(340, 4, 2)
     # an acacia tree
     p.path("M520,350 L530,190 L548,190 L560,350 Z")
@@ -428,9 +478,9 @@ def lion(p):
 
 @scene(20, "An elephant")
 def elephant(p):
-    p.sun(560, 60, 30)
-    p.cloud(380, 56, 120, 44)
-    p.cloud(240, 110, 80, 32)
+    p.hill(-80, 200, 372, 272)
+    for x, y in [(420, 60), (460, 84), (520, 50)]:
+        bird(p, x, y)
     p.ground(370, 4, 2)
     palm(p, 586, 380, 190)
     p.ellipse(540, 420, 90, 26)

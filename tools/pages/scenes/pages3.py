@@ -2,7 +2,7 @@
 import math
 
 from book import scene
-from drawing import STROKE, DETAIL, spline, cloud_path
+from drawing import STROKE, DETAIL, spline, cloud_path, bird, cumulus, mountain
 
 
 def arm(p, x, y, angle, length=60, width=20):
@@ -45,6 +45,18 @@ def child(p, cx, base, s=1.0, hair="short", arms=(120, 60), dress=False):
     return hands
 
 
+def pterosaur(p, cx, cy):
+    """A flying reptile seen from below, wings spread."""
+    with p.mirror(cx):
+        p.path(f"M{cx - 8},{cy - 4} C{cx - 40},{cy - 40} {cx - 80},{cy - 30} {cx - 110},{cy - 20} "
+               f"Q{cx - 70},{cy} {cx - 60},{cy + 24} Q{cx - 30},{cy + 6} {cx - 6},{cy + 14} Z")
+    p.ellipse(cx, cy + 6, 14, 24)
+    p.path(f"M{cx - 4},{cy - 20} L{cx + 30},{cy - 40} L{cx + 6},{cy - 10} Z")
+    p.path(f"M{cx},{cy - 20} L{cx - 26},{cy - 44} L{cx - 10},{cy - 16} Z")
+    p.circle(cx, cy - 18, 12)
+    p.dot(cx + 4, cy - 21, 3)
+
+
 def palm(p, x, base, h=200):
     p.path(f"M{x - 10},{base} C{x - 8},{base - h * 0.5} {x + 10},{base - h * 0.8} {x + 26},{base - h} "
            f"L{x + 40},{base - h + 6} C{x + 22},{base - h * 0.8} {x + 10},{base - h * 0.5} {x + 12},{base} Z")
@@ -57,8 +69,10 @@ def palm(p, x, base, h=200):
 @scene(21, "A giraffe")
 def giraffe(p):
     from drawing import cloud_path
-    p.sun(570, 60, 30)
-    p.cloud(350, 60, 110, 44)
+    # the savanna: a far mountain, birds over the plain
+    mountain(p, 612, 390, 200, 96)
+    for x, y, s in [(400, 70, 1.0), (440, 100, 0.8), (620, 80, 0.9)]:
+        bird(p, x, y, s)
     p.ground(380, 4, 2)
     # acacia tree with leaves the giraffe eats
     p.path("M100,400 L108,200 L128,200 L138,400 Z")
@@ -94,14 +108,13 @@ def giraffe(p):
 
 @scene(22, "A dinosaur")
 def dinosaur(p):
-    p.cloud(300, 50, 100, 40)
-    # a volcano with a puff of smoke
-    p.path("M420,250 L500,110 L540,110 L620,250 Z")
-    p.path("M500,112 Q510,130 520,114 Q530,130 540,112 Z")
-    p.cloud(520, 70, 80, 44)
-    p.sun(80, 60, 28)
+    # a volcano alone at the back, smoking, lava running down
+    p.path("M470,252 L548,96 L592,96 L680,252 Z")
+    p.path("M548,98 L521,150 Q530,176 542,152 Q556,196 570,154 Q582,178 594,154 Q608,190 622,150 L592,98 Z")
+    for x, y, r in [(572, 80, 14), (590, 56, 17), (574, 28, 15)]:
+        p.circle(x, y, r)
+    pterosaur(p, 300, 70)
     p.ground(250, 3, 1)
-    palm(p, 560, 330, 170)
     # tail, legs, body, plates, head
     p.path("M420,330 C480,330 560,360 630,420 C560,400 480,380 410,380 Z")
     for x, foot in [(400, 410), (240, 410), (370, 428), (270, 428)]:
@@ -127,9 +140,14 @@ def dinosaur(p):
 
 @scene(23, "A child flying a kite")
 def kite(p):
-    p.sun(80, 60, 30)
-    p.cloud(300, 80, 110, 44)
-    p.cloud(560, 200, 100, 40)
+    # a cloud with puffed cheeks blows the wind that lifts the kite
+    cumulus(p, 130, 130, 190, 60, (0.7, 1.0, 0.8))
+    p.ellipse(100, 100, 6, 8, fill="black")
+    p.ellipse(140, 100, 6, 8, fill="black")
+    p.circle(176, 112, 11)
+    p.curve([(200, 108), (250, 96), (300, 114), (360, 100)], DETAIL)
+    for x, y in [(600, 60), (560, 200), (620, 230)]:
+        bird(p, x, y, 0.9)
     p.hill(300, 720, 330, 260)
     p.ground(340, 4, 2)
     p.tree(560, 350, 0.9)
@@ -154,16 +172,21 @@ def kite(p):
 @scene(24, "Children building a sandcastle")
 def sandcastle(p):
     from drawing import cloud_path
-    p.sun(570, 56, 28)
-    p.cloud(120, 50, 100, 40)
-    # sea and waves behind the beach
+    for x, y in [(90, 60), (130, 90), (380, 50)]:
+        bird(p, x, y)
+    # sea and waves behind the beach, a sail boat far out
+    p.line(430, 70, 430, 178, STROKE)
+    p.poly([(434, 76), (434, 166), (494, 166)])
+    p.poly([(426, 88), (426, 166), (380, 166)])
     p.ground(180, 4, 3)
+    p.path("M370,172 L502,172 Q490,196 464,198 L406,198 Q382,196 370,172 Z")
     for x, y in [(80, 210), (240, 200), (420, 214)]:
         p.stroke_path(f"M{x - 20},{y} Q{x - 10},{y - 8} {x},{y} Q{x + 10},{y - 8} {x + 20},{y}")
     p.path("M-120,250 C60,230 200,260 330,244 C450,230 560,250 760,236 L760,700 L-120,700 Z")
-    # beach umbrella
-    p.line(560, 420, 560, 150, STROKE)
-    p.path("M470,180 Q560,90 650,180 Q620,170 605,180 Q582,168 560,180 Q538,168 515,180 Q500,170 470,180 Z")
+    # the beach umbrella planted in the sand, its shade wholly on the page
+    p.line(566, 420, 566, 120, STROKE)
+    p.path("M504,140 Q566,20 628,140 Q613,128 597,140 Q582,128 566,140 Q551,128 535,140 Q520,128 504,140 Z")
+    p.line(566, 84, 566, 66, STROKE)
     # the sandcastle in the middle
     cx = 320
     for tx in (cx - 70, cx + 70):
@@ -181,12 +204,12 @@ def sandcastle(p):
     p.path(f"M{cx + 58},340 A12,12 0 0 1 {cx + 82},340 L{cx + 82},356 L{cx + 58},356 Z")
     # two children, one each side
     child(p, 124, 446, 0.9, hair="short", arms=(130, 20))
-    child(p, 506, 446, 0.9, hair="pigtails", arms=(160, 50), dress=True)
+    child(p, 470, 446, 0.9, hair="pigtails", arms=(160, 50), dress=True)
     # bucket and spade
     p.path("M190,440 L198,392 L246,392 L254,440 Z")
     p.stroke_path("M198,392 Q222,356 246,392", STROKE)
-    p.rect(560, 360, 8, 60, r=3)
-    p.path("M552,440 L576,440 L572,416 L556,416 Z")
+    p.rect(530, 360, 8, 60, r=3)
+    p.path("M522,440 L546,440 L542,416 L526,416 Z")
     p.star(60, 400, 24)
     p.path(cloud_path(610, 450, 50, 24, 6))
 
@@ -247,16 +270,25 @@ def pine(p, x, base, s=1.0):
         p.poly([(x - w * s, base - y * s), (x, base - (y + 70) * s), (x + w * s, base - y * s)])
 
 
+def snowflake(p, x, y, r):
+    for a in (0, 60, 120):
+        rad = math.radians(a)
+        p.line(x - math.cos(rad) * r, y - math.sin(rad) * r, x + math.cos(rad) * r, y + math.sin(rad) * r, 2.6)
+
+
 @scene(26, "A snowman")
 def snowman(p):
-    p.cloud(120, 60, 120, 46)
-    p.cloud(520, 50, 110, 40)
+    # a heavy snow cloud letting its flakes fall
+    cumulus(p, 510, 100, 200, 44, (0.8, 1.0, 0.7))
+    for x, y in [(420, 140), (460, 170), (510, 132), (560, 160), (600, 136), (60, 60), (160, 40),
+                 (250, 90), (120, 120)]:
+        snowflake(p, x, y, 9)
     p.hill(-80, 280, 300, 230)
     p.hill(380, 740, 300, 220)
     p.ground(320, 4, 2)
     pine(p, 80, 360, 1.0)
     pine(p, 570, 350, 0.9)
-    for x, y in [(240, 60), (330, 120), (420, 80), (40, 200), (600, 190), (200, 170), (470, 200)]:
+    for x, y in [(240, 60), (40, 200), (600, 190), (200, 170), (470, 230)]:
         p.circle(x, y, 9)
     cx = 320
     # stick arms behind the body
@@ -347,11 +379,12 @@ def bez(a, b, c, d, t):
 
 @scene(28, "A hot-air balloon")
 def hot_air_balloon(p):
-    p.sun(600, 60, 30)
-    p.cloud(80, 70, 120, 46)
-    p.cloud(540, 180, 100, 40)
-    for x, y in [(430, 60), (470, 40)]:
-        p.stroke_path(f"M{x - 14},{y} Q{x - 7},{y - 10} {x},{y} Q{x + 7},{y - 10} {x + 14},{y}")
+    # heaped clouds the balloon sails between
+    cumulus(p, 90, 110, 150, 50, (0.6, 1.0, 0.7))
+    cumulus(p, 574, 200, 130, 50, (0.6, 1.0, 0.7))
+    cumulus(p, 600, 60, 110, 36, (0.8, 1.0, 0.6))
+    for x, y in [(520, 120), (548, 104)]:
+        bird(p, x, y)
     # a small balloon far away
     p.path("M110,220 C80,220 74,180 90,166 C100,156 120,156 130,166 C146,180 140,220 110,220 Z")
     p.rect(102, 232, 16, 12, r=2)
@@ -405,6 +438,11 @@ def clown(p):
     for x, y in [(60, 60), (590, 40), (320, 30)]:
         p.star(x, y, 14)
     cx = 220
+    with p.group(f"translate({cx},452) scale(0.86) translate({-cx},-452)", 0.86):
+        clown_figure(p, cx)
+
+
+def clown_figure(p, cx):
     # shoes, legs, body with buttons
     with p.mirror(cx):
         p.ellipse(cx - 54, 430, 50, 22)
@@ -456,8 +494,12 @@ def bear(p, cx, base, s=1.0):
 
 @scene(30, "A family of bears")
 def bear_family(p):
-    p.sun(580, 50, 26)
-    p.cloud(180, 46, 100, 40)
+    for x, y in [(200, 60), (240, 84), (300, 50)]:
+        bird(p, x, y)
+    p.hill(170, 440, 300, 205)
+    p.rect(500, 90, 24, 50)
+    for x, y, r in [(516, 72, 10), (530, 52, 13), (552, 30, 16)]:
+        p.circle(x, y, r)
     p.ground(300, 3, 1)
     pine(p, 40, 310, 0.9)
     pine(p, 600, 310, 0.9)
