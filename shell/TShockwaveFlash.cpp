@@ -4,6 +4,7 @@
 #include "TMoviePlayer.h"
 #include "TMovieRenderer.h"
 #include "TScreenLayout.h"
+#include "TSettings.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -65,6 +66,7 @@ void TShockwaveFlash::SetMovie(const QString& path) {
     std::unique_ptr<TMovieDocument> doc = loader.Load(path);
     if (!doc) qWarning("Movie %s not shown: %s", qPrintable(path), qPrintable(loader.Error));
     FPlayer->SetDocument(std::move(doc));
+    FPlayer->SetMusicAtStart(TSettings::Current().Music);
     FPrepared = false;
     FRenderer->SetDocument(FPlayer->Document());
     FRenderer->SetSize(size());
