@@ -4,7 +4,6 @@
 #include "TMoviePlayer.h"
 #include "TMovieRenderer.h"
 #include "TScreenLayout.h"
-#include "TSettings.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -66,7 +65,6 @@ void TShockwaveFlash::SetMovie(const QString& path) {
     std::unique_ptr<TMovieDocument> doc = loader.Load(path);
     if (!doc) qWarning("Movie %s not shown: %s", qPrintable(path), qPrintable(loader.Error));
     FPlayer->SetDocument(std::move(doc));
-    FPlayer->SetMusicAtStart(TSettings::Current().Music);
     FPrepared = false;
     FRenderer->SetDocument(FPlayer->Document());
     FRenderer->SetSize(size());

@@ -289,7 +289,7 @@ def music_toggle():
     toggle_button("play", "playFace", False)
     symbols["pause"]["release"] = [["gotoAndStop", 2]]
     symbols["play"]["release"] = [["gotoAndStop", 1]]
-    clip("toggle", {"frames": 2, "loop": False, "labels": {"musicOff": 2}, "actions": {
+    clip("toggle", {"frames": 2, "loop": False, "actions": {
         "1": [["stop"], ["music", "music", 32767]],
         "2": [["stop"], ["stopMusic"]]}, "layers": [
         layer("pause", name="btnPause", frm=1, to=1),

@@ -22,7 +22,6 @@ void TMoviePlayer::Borrow(const TMovieDocument* document) {
     FStep = 0;
     FDoc = document;
     FListed = false;
-    FMusicAsked = false;
     FUnpreparedButtons.clear();
     FUnpreparedEffects.clear();
     if (FDoc) FMasks = std::make_unique<TMovieHitMasks>(FDoc->Art);
@@ -204,29 +203,16 @@ void TMoviePlayer::RunAction(const TMovieAction& a, TMovieInstance* self) {
         if (TMovieInstance* t = Resolve(a.Arg(0), self); t && t->Symbol->Type == TMovieSymbol::Text)
             t->Text = a.Arg(1);
     } else {
-        Sound(a, self);
+        Sound(a);
     }
 }
 
-// The clip stands on its "musicOff" frame and runs that frame's actions.
-bool TMoviePlayer::RefuseStartMusic(TMovieInstance* self) {
-    const bool first = !FMusicAsked;
-    FMusicAsked = true;
-    if (!first || FMusicAtStart) return false;
-    if (self && self->Symbol->Type == TMovieSymbol::Clip)
-        if (const int f = self->Symbol->Timeline.FrameOf(QStringLiteral("musicOff")); f != 0) {
-            self->Playing = false;
-            if (f != self->Frame) EnterFrame(*self, f);
-        }
-    return true;
-}
-
-void TMoviePlayer::Sound(const TMovieAction& a, TMovieInstance* self) {
+void TMoviePlayer::Sound(const TMovieAction& a) {
     if (FSilent) return;
     TSound& sound = TSound::Instance();
     const int loops = a.Args.size() > 1 ? std::max(1, a.Arg(1).toInt()) : 1;
     if (a.Op == u"music") {
-        if (FDoc->Sounds.contains(a.Arg(0)) && !sound.MusicPlaying() && !RefuseStartMusic(self))
+        if (FDoc->Sounds.contains(a.Arg(0)) && !sound.MusicPlaying())
             sound.PlayMusic(FDoc->Sounds.value(a.Arg(0)), loops, a.Arg(0));
     } else if (a.Op == u"stopMusic") {
         sound.StopMusic();

@@ -28,10 +28,6 @@ public:
     void Borrow(const TMovieDocument* document);
     // A silent player sounds nothing and sends no commands.
     void SetSilent(bool silent) { FSilent = silent; }
-    // Off: the movie starts with the music off. The first music it asks for is not
-    // played, and the clip that asked goes to its frame labelled "musicOff" (its toggle
-    // shows the music off); music asked for after that plays.
-    void SetMusicAtStart(bool on) { FMusicAtStart = on; }
     const TMovieDocument* Document() const { return FDoc; }
     const TMovieInstance* Root() const { return FRoot.get(); }
     bool Started() const { return FRoot != nullptr; }
@@ -82,8 +78,7 @@ private:
     void Run(const TMovieActions& actions, TMovieInstance* self);
     void RunAction(const TMovieAction& action, TMovieInstance* self);
     void RunButton(TMovieInstance& button, Event event);
-    void Sound(const TMovieAction& action, TMovieInstance* self);
-    bool RefuseStartMusic(TMovieInstance* self);
+    void Sound(const TMovieAction& action);
     TMovieInstance* Resolve(const QString& target, TMovieInstance* self) const;
     TMovieInstance* FindNamed(TMovieInstance& inst, const QString& name) const;
     TMovieInstance* ButtonAt(TMovieInstance& inst, const QPointF& stage) const;
@@ -96,8 +91,6 @@ private:
     std::unique_ptr<TMovieDocument> FOwned;
     const TMovieDocument* FDoc = nullptr;
     bool FSilent = false;
-    bool FMusicAtStart = true;
-    bool FMusicAsked = false; // this document has asked for music once
     std::unique_ptr<TMovieHitMasks> FMasks;
     std::unique_ptr<TMovieInstance> FRoot;
     std::vector<std::unique_ptr<TMovieInstance>> FGraveyard;

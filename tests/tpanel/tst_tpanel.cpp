@@ -1,6 +1,5 @@
 // Tangram's front panel, driven through the real movie control frame by frame.
 
-#include "TSettings.h"
 #include "TShockwaveFlash.h"
 #include "TSound.h"
 #include "TangramPanel.h"
@@ -472,24 +471,6 @@ private slots:
         P->ToRest();
         P->Step(48);
         QCOMPARE(P->Sounds, QStringList{QString("%1 music:music").arg(IntroFrames)});
-    }
-
-    // music=false (or --no-music): the toggle is placed off and silent, and turns it on.
-    void musicOffAtStartShowsTheToggleOff() {
-        const TSettings saved = TSettings::Current();
-        TSettings off = saved;
-        off.Music = false;
-        TSettings::SetCurrent(off);
-        P.reset(); // its recorder goes with it
-        P = std::make_unique<TPanel>();
-        TSettings::SetCurrent(saved);
-        P->ToRest();
-        P->Step(48);
-        QVERIFY(!P->SoundEvents().contains("music:music"));
-        QCOMPARE(P->Swf.CurrentFrame("_root.music_mc"), 2);
-        P->Click(QPointF(50, 706));
-        QCOMPARE(P->Swf.CurrentFrame("_root.music_mc"), 1);
-        QCOMPARE(P->SoundEvents().count("music:music"), 1);
     }
 
     // The toggle acts on release, only between its own two frames, and sends nothing.

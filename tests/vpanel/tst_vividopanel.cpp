@@ -1,7 +1,6 @@
 // Vivido's front panel played by the real movie control, stepped frame by
 // frame: the intro's timings, the commands each control sends and when it
 // starts to answer, the music toggle and the arrow click.
-#include "TSettings.h"
 #include "TShockwaveFlash.h"
 #include "TSound.h"
 #include "TestMain.h"
@@ -395,26 +394,6 @@ private slots:
         }
         QVERIFY(Commands.isEmpty());
         QCOMPARE(Swf->CurrentFrame(), 30);
-    }
-
-    // music=false (or --no-music): the panel starts with its toggle off and silent; the
-    // toggle then starts the music as ever.
-    void musicOffAtStartShowsTheToggleOff() {
-        const TSettings saved = TSettings::Current();
-        TSettings off = saved;
-        off.Music = false;
-        TSettings::SetCurrent(off);
-        Swf->SetMovie(QString::fromLatin1(VividoPanelMovie));
-        TSettings::SetCurrent(saved);
-        QVERIFY(PlayTo(30));
-        QVERIFY(!Sounds.contains("music:music"));
-        QVERIFY(!TSound::Instance().MusicPlaying());
-        QCOMPARE(Swf->CurrentFrame("music_mc"), 2);
-        QCOMPARE(Swf->ButtonState("btnPlay"), QString("up"));
-        QCOMPARE(Codes(), QStringList{"20"}); // the start is sent all the same
-        Click(Toggle);
-        QCOMPARE(Sounds.count("music:music"), 1);
-        QCOMPARE(Swf->CurrentFrame("music_mc"), 1);
     }
 
     // Through the disk audio driver, in real time: what sounds after the toggle was

@@ -96,7 +96,7 @@ def toggle_button(face, with_waves, goto):
 
 def toggle():
     """Frame 1: music on (btnPause), frame 2: music off (btnPlay)."""
-    return {"clip": {"frames": 2, "loop": False, "labels": {"musicOff": 2},
+    return {"clip": {"frames": 2, "loop": False,
                      "actions": {"1": [["stop"], ["music", "music", 32767]],
                                  "2": [["stop"], ["stopMusic"]]},
                      "layers": [{"symbol": "pause", "name": "btnPause", "from": 1, "to": 1},
