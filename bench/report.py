@@ -53,13 +53,22 @@ def goal(what, value, limit, unit, fmt="{:.2f}"):
     goals.append((what, fmt.format(value) + " " + unit, f"≤ {limit} {unit}", "met" if value <= limit else "MISSED"))
 
 
-fill = ms(find(rows, r"^BM_FillLargestWhiteRegion"))
+fill = ms(find(rows, r"^BM_FillLargestWhiteRegion$"))
 plain = ms(find(rows, r"^BM_PlainLoopSamePixels"))
 goal("fill of the largest white region, 1600x1200", fill, 3, "ms")
 goal("fill against a plain write of the same pixels", fill / plain if fill and plain else None, 3, "x")
 goal("page change at 1600x1200", ms(find(rows, r"^BM_PageChange/2560/1080")), 15, "ms")
+goal("undo of the largest fill, 1600x1200", ms(find(rows, r"^BM_UndoLargestFill")), 2, "ms")
+with_pages = ms(find(rows, r"^BM_StartUpWithTeacherPages/20$"))
+without = ms(find(rows, r"^BM_StartUpWithTeacherPages/0$"))
+goal("start-up: what a folder of 20 teacher's pages adds", with_pages - without
+     if with_pages is not None and without is not None else None, 200, "ms")
 solve = ms(find(rows, r"^BM_SolveEveryFigureInAllOrders"))
 goal("solving every figure in all 5040 orders", solve / 1000 if solve else None, 10, "s")
+goal("tangram: opening the figure chooser, 1920x1080 (work area 900x675)",
+     ms(find(rows, r"^BM_ChooserOpen/900")), 30, "ms")
+goal("tangram: a frame of a hint's glide, 1920x1080 (work area 900x675)",
+     ms(find(rows, r"^BM_HintFrame/900")), 10, "ms")
 for panel in ("vivido", "tangram"):
     for size, suffix in (("1024x768", "@1024x768"), ("1920x1080", "")):
         for kind, bench in (("intro, slowest frame", "Intro"), ("at rest", "Rest")):

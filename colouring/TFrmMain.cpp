@@ -6,8 +6,12 @@
 #include "TGIFImage.h"
 #include "TImage.h"
 #include "TPanel.h"
+#include "TPictureSaver.h"
 #include "TResourceStream.h"
+#include "TSettings.h"
 #include "TShockwaveFlash.h"
+
+#include <cstdio>
 
 namespace vivido {
 
@@ -16,6 +20,9 @@ namespace {
 constexpr int CodeStart = 20;
 constexpr int CodePrevious = 21;
 constexpr int CodeNext = 22;
+constexpr int CodeUndo = 40;
+constexpr int CodeSave = 41;
+constexpr int CodePrint = 42;
 
 } // namespace
 
@@ -40,6 +47,10 @@ void TFrmMain::CreateWorkArea() {
 
 void TFrmMain::InitWorkState() {
     FPageNo = 0;
+    FTeacherPages.Scan(TTeacherPages::StandardFolders());
+    const TSettings& settings = TSettings::Current();
+    Swf->SetInstanceHidden(QString::fromLatin1(SaveClip), !settings.ShowSave);
+    Swf->SetInstanceHidden(QString::fromLatin1(PrintClip), !settings.ShowPrint);
 }
 
 void TFrmMain::DoCommand(int code) {
@@ -51,9 +62,22 @@ void TFrmMain::DoCommand(int code) {
         PrevPage();
     else if (code == CodeNext)
         NextPage();
+    else if (code == CodeUndo)
+        UndoFill();
+    else if (code == CodeSave && TSettings::Current().ShowSave)
+        SavePage();
+    else if (code == CodePrint && TSettings::Current().ShowPrint)
+        PrintPage();
 }
 
 void TFrmMain::ShowPage() {
+    if (FPageNo > PageCount)
+        ShowTeacherPage();
+    else
+        ShowShippedPage();
+}
+
+void TFrmMain::ShowShippedPage() {
     const QString name = QString::asprintf("G%.3d", FPageNo);
     const TResourceStream stream(name, QStringLiteral("GIF"));
     // Declared in this order so that they are freed GIF first, then the
@@ -65,18 +89,41 @@ void TFrmMain::ShowPage() {
     bitmap.convertTo(QImage::Format_RGB888);
     StretchBlt(Image1->Canvas(), 0, 0, Image1->width(), Image1->height(), bitmap, 0, 0,
                bitmap.width(), bitmap.height(), SRCCOPY);
+    FHistory.Clear();
+    Image1->Repaint();
+}
+
+// Each file that fails is dropped, so this ends after as many tries as there
+// are teacher's pages.
+void TFrmMain::ShowTeacherPage() {
+    const int index = FPageNo - PageCount - 1;
+    const QImage page = FTeacherPages.Page(index, Image1->size());
+    if (page.isNull()) {
+        FTeacherPages.Drop(index);
+        if (FDirection < 0)
+            --FPageNo;
+        else if (FPageNo > PageTotal())
+            FPageNo = 1;
+        ShowPage();
+        return;
+    }
+    StretchBlt(Image1->Canvas(), 0, 0, Image1->width(), Image1->height(), page, 0, 0, page.width(),
+               page.height(), SRCCOPY);
+    FHistory.Clear();
     Image1->Repaint();
 }
 
 void TFrmMain::PrevPage() {
+    FDirection = -1;
     --FPageNo;
-    if (FPageNo < 1) FPageNo = PageCount;
+    if (FPageNo < 1) FPageNo = PageTotal();
     ShowPage();
 }
 
 void TFrmMain::NextPage() {
+    FDirection = 1;
     ++FPageNo;
-    if (FPageNo > PageCount) FPageNo = 1;
+    if (FPageNo > PageTotal()) FPageNo = 1;
     ShowPage();
 }
 
@@ -99,7 +146,40 @@ void TFrmMain::Image1MouseDown(QObject*, TMouseButton, TShiftState, int X, int Y
     TCanvas& canvas = Image1->Canvas();
     const TColor c = GetPixel(canvas, X, Y);
     if (c == 0) return;
-    ExtFloodFill(canvas, X, Y, c, FLOODFILLSURFACE);
+    TFillSpans painted;
+    if (ExtFloodFill(canvas, X, Y, c, FLOODFILLSURFACE, &painted))
+        FHistory.Record(canvas.Bitmap()->size(), c, std::move(painted));
+}
+
+bool TFrmMain::UndoFill() {
+    if (!Image1->HasBitmap()) return false;
+    QImage* bitmap = Image1->Canvas().Bitmap();
+    if (!bitmap || !FHistory.Undo(*bitmap)) return false;
+    Image1->Repaint();
+    return true;
+}
+
+bool TFrmMain::SavePage() {
+    const TPictureSaver saver(TPictureSaver::DefaultFolder());
+    const TPictureSaver::TResult r = saver.Save(Image1->Bitmap(), Now());
+    if (!r.Ok) std::fprintf(stderr, "vivido: the picture was not saved: %s\n", qPrintable(r.Error));
+    Confirm(SaveClip, r.Ok);
+    return r.Ok;
+}
+
+bool TFrmMain::PrintPage() {
+    const TPagePrinter::TResult r =
+        Image1->HasBitmap() ? PrintPicture(Image1->Bitmap())
+                            : TPagePrinter::TResult{false, QStringLiteral("there is no page")};
+    if (!r.Ok)
+        std::fprintf(stderr, "vivido: the picture was not printed: %s\n", qPrintable(r.Error));
+    Confirm(PrintClip, r.Ok);
+    return r.Ok;
+}
+
+// The button's clip plays its "ok" or its "fail" animation.
+void TFrmMain::Confirm(const char* clip, bool ok) {
+    Swf->TGotoLabel(QString::fromLatin1(clip), ok ? QStringLiteral("ok") : QStringLiteral("fail"));
 }
 
 } // namespace vivido

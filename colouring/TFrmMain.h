@@ -2,9 +2,14 @@
 
 #include "ControlTypes.h"
 #include "TColor.h"
+#include "TFillHistory.h"
 #include "TMainForm.h"
+#include "TPagePrinter.h"
+#include "TTeacherPages.h"
 
+#include <QDateTime>
 #include <cstdint>
+#include <functional>
 
 class QObject;
 class TImage;
@@ -41,16 +46,40 @@ public:
     }};
 
     int32_t PageNo() const { return FPageNo; }
+    // The shipped pages and then the teacher's own.
+    int PageTotal() const { return PageCount + FTeacherPages.Count(); }
+    const TTeacherPages& TeacherPages() const { return FTeacherPages; }
+    const TFillHistory& History() const { return FHistory; }
 
-    // Reads page PageNo from the resources and draws it over the whole of
-    // Image1. A page that is missing or cannot be decoded raises the error and
-    // leaves Image1's picture as it was.
+    // Reads page PageNo from the resources (after the shipped ones, from the
+    // teacher's pages) and draws it over the whole of Image1; the fills of the
+    // page before can no longer be undone. A shipped page that is missing or
+    // cannot be decoded raises the error and leaves Image1's picture as it
+    // was; a teacher's page that cannot be one is dropped from the book and
+    // the next page in the direction of travel is shown instead.
     void ShowPage();
     void PrevPage();
     void NextPage();
     void SetPaintColor(TColor color);
     void StartBook();
     void Image1MouseDown(QObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+
+    // Takes back the last fill on this page; false when the page is as shown.
+    bool UndoFill();
+    // Keeps the coloured page as a PNG in the pictures folder; the panel shows
+    // how it went, details of a failure go to standard error.
+    bool SavePage();
+    // Prints the coloured page on the default printer, the same way.
+    bool PrintPage();
+
+    // Seams for tests: what a print and a save are handed to, and the clock
+    // that names a saved picture.
+    std::function<TPagePrinter::TResult(const QImage&)> PrintPicture = TPagePrinter::PrintOnDefault;
+    std::function<QDateTime()> Now = [] { return QDateTime::currentDateTime(); };
+
+    // The panel's clips that hold the save and print buttons and show how they went.
+    static constexpr const char* SaveClip = "save_mc";
+    static constexpr const char* PrintClip = "print_mc";
 
     static TProgramInfo ProgramInfo();
 
@@ -60,7 +89,14 @@ protected:
     void DoCommand(int code) override;
 
 private:
+    void ShowShippedPage();
+    void ShowTeacherPage();
+    void Confirm(const char* clip, bool ok);
+
     int32_t FPageNo = 0;
+    int FDirection = 1; // the way the last page step went
+    TFillHistory FHistory;
+    TTeacherPages FTeacherPages;
 };
 
 } // namespace vivido

@@ -29,9 +29,28 @@ THelpPage THelpTopics::ColouringPage() {
              "Oklara basarak önceki ya da sonraki resme geç. Son resimden sonra yine ilk resim "
              "gelir. Bir resme geri döndüğünde onu yeniden boyayabilirsin.",
              ""},
-            {"5. Müzik", "Hoparlörlü düğme müziği durdurur; bir daha basınca müzik baştan çalar.",
+            {"5. Geri al",
+             "Bir yeri yanlış renge mi boyadın? «geri al» düğmesine bas: son boyadığın yer eski "
+             "rengine döner. Her basışta bir adım daha geri gider, sayfanın ilk hâline kadar.",
              ""},
-            {"6. Çıkış", "Kapılı düğme (çıkış) programı kapatır. Resimler kaydedilmez.", ""},
+            {"6. Kaydet ve yazdır",
+             "«kaydet» bitirdiğin resmi saklar; düğme zıplar, yeşil bir işaret çıkar. «yazdır» "
+             "resmi yazıcıdan çıkarır. Olmazsa düğmenin üstünde gri bir bulut görünür.",
+             ""},
+            {"7. Müzik", "Hoparlörlü düğme müziği durdurur; bir daha basınca müzik baştan çalar.",
+             ""},
+            {"8. Çıkış", "Kapılı düğme (çıkış) programı kapatır.", ""},
+            {"9. Büyükler için: kaydedilen resimler",
+             "Kaydedilen resimler Resimler klasöründeki Vivido klasörüne, «Vivido yıl-ay-gün "
+             "saat-dakika-saniye.png» adıyla yazılır; hiçbir dosyanın üstüne yazılmaz.",
+             ""},
+            {"10. Büyükler için: kendi sayfalarınız",
+             "Öğretmenler ve aileler kendi boyama sayfalarını ekleyebilir: siyah çizgili, beyaz "
+             "zeminli PNG, GIF, JPEG ya da SVG çizimleri ~/.local/share/vivido/pages klasörüne "
+             "(bütün bir okul için /usr/share/vivido/pages klasörüne) koyun. Sayfalar otuz "
+             "resimden sonra, dosya adlarının sırasıyla gelir. Çizgiler kalın ve kapalı olmalı; "
+             "okunamayan dosyalar atlanır.",
+             ""},
         }};
 }
 

@@ -32,10 +32,21 @@ struct TRgb {
     }
 };
 
+// Appends a run, joined to the one before when it continues it on its row (a
+// run is painted in two pieces where the scan started inside it).
+void Report(TFillSpans* spans, int row, int from, int to) {
+    if (!spans || from >= to) return;
+    if (!spans->empty() && spans->back().Y == row && spans->back().X2 == from)
+        spans->back().X2 = to;
+    else
+        spans->push_back({row, from, to});
+}
+
 // Surface mode: a pixel qualifies when it is of exactly the start colour.
 // Runs are measured a block at a time, since most of a page is long runs.
 struct TSurfaceRuns {
     TRgb Target, Brush;
+    TFillSpans* Painted = nullptr;
 
     bool Qualifies(const uchar* line, int i, int) const { return Target.Is(line + i * Bpp); }
     // The first pixel at or right of i that does not qualify (w at the most).
@@ -54,8 +65,9 @@ struct TSurfaceRuns {
             --i;
         return i;
     }
-    void Paint(uchar* line, int from, int to, int) const {
+    void Paint(uchar* line, int from, int to, int row) const {
         Brush.PutRun(line + from * Bpp, to - from);
+        Report(Painted, row, from, to);
     }
 };
 
@@ -65,9 +77,10 @@ struct TBorderRuns {
     TRgb Border, Brush;
     int Width;
     std::vector<bool> Painted;
+    TFillSpans* Spans;
 
-    TBorderRuns(TColor border, TColor brush, int w, int h)
-        : Border(border), Brush(brush), Width(w), Painted(size_t(w) * h) {}
+    TBorderRuns(TColor border, TColor brush, int w, int h, TFillSpans* spans)
+        : Border(border), Brush(brush), Width(w), Painted(size_t(w) * h), Spans(spans) {}
     size_t At(int i, int row) const { return size_t(row) * Width + i; }
     bool Qualifies(const uchar* line, int i, int row) const {
         return !Painted[At(i, row)] && !Border.Is(line + i * Bpp);
@@ -86,6 +99,7 @@ struct TBorderRuns {
         Brush.PutRun(line + from * Bpp, to - from);
         for (int i = from; i < to; ++i)
             Painted[At(i, row)] = true;
+        Report(Spans, row, from, to);
     }
 };
 
@@ -140,8 +154,8 @@ template <class Runs> void ScanFill(QImage& image, int x, int y, Runs& runs) {
     }
 }
 
-bool FillSurface(QImage& image, int x, int y, TColor color, TColor brushColor) {
-    TSurfaceRuns runs{TRgb(color), TRgb(brushColor)};
+bool FillSurface(QImage& image, int x, int y, TColor color, TColor brushColor, TFillSpans* spans) {
+    TSurfaceRuns runs{TRgb(color), TRgb(brushColor), spans};
     if (!runs.Qualifies(image.constScanLine(y), x, y)) return false;
     // Painting the region in its own colour changes nothing.
     if ((color & 0xFFFFFF) == (brushColor & 0xFFFFFF)) return true;
@@ -149,8 +163,8 @@ bool FillSurface(QImage& image, int x, int y, TColor color, TColor brushColor) {
     return true;
 }
 
-bool FillToBorder(QImage& image, int x, int y, TColor color, TColor brushColor) {
-    TBorderRuns runs(color, brushColor, image.width(), image.height());
+bool FillToBorder(QImage& image, int x, int y, TColor color, TColor brushColor, TFillSpans* spans) {
+    TBorderRuns runs(color, brushColor, image.width(), image.height(), spans);
     if (!runs.Qualifies(image.constScanLine(y), x, y)) return false;
     ScanFill(image, x, y, runs);
     return true;
@@ -168,14 +182,15 @@ TColor GetPixel(const TCanvas& canvas, int x, int y) {
     return FromQColor(image->pixelColor(x, y));
 }
 
-bool ExtFloodFill(TCanvas& canvas, int x, int y, TColor color, unsigned fillType) {
+bool ExtFloodFill(TCanvas& canvas, int x, int y, TColor color, unsigned fillType,
+                  TFillSpans* painted) {
     QImage* image = canvas.Bitmap();
     if (!image || !Inside(*image, x, y) || image->format() != QImage::Format_RGB888) return false;
     bool filled = false;
     if (fillType == FLOODFILLSURFACE)
-        filled = FillSurface(*image, x, y, color, canvas.Brush.Color);
+        filled = FillSurface(*image, x, y, color, canvas.Brush.Color, painted);
     else if (fillType == FLOODFILLBORDER)
-        filled = FillToBorder(*image, x, y, color, canvas.Brush.Color);
+        filled = FillToBorder(*image, x, y, color, canvas.Brush.Color, painted);
     if (filled) canvas.Changed();
     return filled;
 }

@@ -2,7 +2,16 @@
 
 #include "TColor.h"
 
+#include <vector>
+
 class TCanvas;
+
+// One run of painted pixels: X1 to X2 - 1 of row Y.
+struct TFillSpan {
+    int Y, X1, X2;
+    bool operator==(const TFillSpan&) const = default;
+};
+using TFillSpans = std::vector<TFillSpan>;
 
 // The colour value that stands for "no pixel".
 constexpr TColor CLR_INVALID = 0xFFFFFFFF;
@@ -23,4 +32,8 @@ TColor GetPixel(const TCanvas& canvas, int x, int y);
 // bitmap is not 24 bits per pixel. A scan-line fill with an explicit stack:
 // its depth never depends on the region's shape. The canvas then reports its
 // change to its control.
-bool ExtFloodFill(TCanvas& canvas, int x, int y, TColor color, unsigned fillType);
+// With `painted`, the runs painted are appended to it, each pixel in exactly
+// one run; in surface mode every one of them was of `color` before. A fill
+// whose brush is the region's own colour paints nothing and reports no run.
+bool ExtFloodFill(TCanvas& canvas, int x, int y, TColor color, unsigned fillType,
+                  TFillSpans* painted = nullptr);

@@ -46,6 +46,8 @@ void TMainForm::FormCreate() {
     Swf2->SetMovie(ExeFolder() + "banner.swf");
     Swf2->Play();
     LayOut(w, h);
+    // a classroom kiosk: no way out for the children
+    if (!TSettings::Current().ShowExit) Swf->SetInstanceHidden(QStringLiteral("btnExit"), true);
     InitWorkState();
     Swf->Play();
     WatchScreens();
@@ -90,12 +92,19 @@ void TMainForm::ScreenChanged() {
 
 void TMainForm::SwfFSCommand(const QString& command, const QString&) {
     const int code = StrToIntOrZero(command);
+    if (code == 20 && !TSettings::Current().Music) SilencePanel();
     if (code == 30)
         ShowHelp();
-    else if (code == 31)
-        Close();
-    else
+    else if (code == 31) {
+        if (TSettings::Current().ShowExit) Close();
+    } else
         DoCommand(code);
+}
+
+// The panel's music toggle goes to its second frame, music off, as if the child had
+// pressed it: the toggle shows it, and a press turns the music on.
+void TMainForm::SilencePanel() {
+    Swf->TGotoLabel(QStringLiteral("music_mc"), QStringLiteral("2"));
 }
 
 void TMainForm::ShowHelp() {

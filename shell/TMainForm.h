@@ -60,6 +60,7 @@ protected:
 private:
     void LayOut(int screenWidth, int screenHeight);
     void WatchScreens();
+    void SilencePanel();
 
     TProgramInfo FInfo;
     TScreenLayout FLayout;

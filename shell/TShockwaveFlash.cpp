@@ -170,6 +170,18 @@ void TShockwaveFlash::SetVariable(const QString& name, const QString& value) {
     Changed();
 }
 
+void TShockwaveFlash::TGotoLabel(const QString& target, const QString& label) {
+    Outside();
+    FPlayer->GotoTarget(target, label, false);
+    Changed();
+}
+
+void TShockwaveFlash::SetInstanceHidden(const QString& name, bool hidden) {
+    Outside();
+    FPlayer->SetHidden(name, hidden);
+    Changed();
+}
+
 // Paints what changed, then hands the movie's commands to the host one by one. A
 // handler may call back into this control (or destroy it); commands sent meanwhile
 // join the queue and keep their order.

@@ -33,6 +33,12 @@ public:
     void TPlay(const QString& target);
     // "_root.lblFigur.text": the field shows the value at once (also inside FSCommand).
     void SetVariable(const QString& name, const QString& value);
+    // The clip goes to the frame of the label (or number) and stops there; that frame's
+    // actions run at once, so a label may start an animation with ["play"].
+    void TGotoLabel(const QString& target, const QString& label);
+    // Every instance of that name, now and placed later, is hidden (draws nothing, takes
+    // no mouse) or shown again: controls a setting turns off.
+    void SetInstanceHidden(const QString& name, bool hidden);
 
     // Tests and benchmarks: n frames at once, without waiting.
     void StepFrames(int n);

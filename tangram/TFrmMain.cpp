@@ -1,6 +1,8 @@
 #include "TFrmMain.h"
 
+#include "TChooserView.h"
 #include "TPanel.h"
+#include "TSettings.h"
 #include "TShockwaveFlash.h"
 #include "TTangram.h"
 
@@ -36,9 +38,29 @@ void TFrmMain::CreateWork() {
     auto* board = new TTangram(Panel1, FFiguresName);
     board->OnSolved = [this](QObject*) { Congratulate(); };
     Board = board;
+    CreateExtras();
 }
 
+// The names, the stars and the chooser need the board's figures.
+void TFrmMain::CreateExtras() {
+    Names = TFigureNames::Load(Board->FigureCount);
+    for (const TFigpieces& figure : Board->Figures)
+        FFigureKeys.push_back(TStarRecord::FigureKey(figure));
+    Stars = TStarRecord(TSettings::Current().RecordStars ? TStarRecord::DefaultPath() : QString());
+    Stars.Load();
+    std::vector<TFigureGroup> groups;
+    for (const TFigureName& n : Names)
+        groups.push_back(n.Group);
+    Chooser = new TChooserView(Panel1, *Board, groups);
+    Chooser->SetSolved(SolvedFigures());
+    Chooser->OnPick = [this](int figure) { PickFigure(figure); };
+}
+
+// Any control of the panel takes the child back from the chooser; the
+// chooser's own control also brings it.
 void TFrmMain::DoCommand(int code) {
+    if (code == 15) return ToggleChooser();
+    if (Chooser && code != 20 && code != 30) Chooser->Close();
     switch (code) {
     case 10:
         if (Board) Board->ShowSolution();
@@ -48,6 +70,12 @@ void TFrmMain::DoCommand(int code) {
         break;
     case 12:
         if (Board) Board->FlipSelected();
+        break;
+    case 13:
+        if (Board) Board->Hint();
+        break;
+    case 14:
+        if (Board) Board->TurnSelected();
         break;
     case 20:
         StartGame();
@@ -94,10 +122,56 @@ void TFrmMain::ShowFigureNumber() {
     if (!Board) return;
     SetPanelVariable(FigureVariable,
                      QStringLiteral("%1 / %2").arg(Board->FigureIndex + 1).arg(Board->FigureCount));
+    ShowFigureName();
 }
 
+void TFrmMain::ShowFigureName() {
+    if (!Board) return;
+    const int f = Board->FigureIndex;
+    const QString name = f < int(Names.size()) ? Names[f].Name : QString();
+    SetPanelVariable(NameShadowVariable, name);
+    SetPanelVariable(NameVariable, name);
+    if (IsSolved(f) != FStarShown) {
+        FStarShown = !FStarShown;
+        PlayPanelClip(StarClip);
+    }
+}
+
+// Only the board's solved event brings a star: the solve control shows the
+// solution without raising it.
 void TFrmMain::Congratulate() {
     PlayPanelClip(CongratulationClip);
+    if (!Board || Board->FigureIndex >= int(FFigureKeys.size())) return;
+    Stars.Add(FFigureKeys[Board->FigureIndex]);
+    if (Chooser) Chooser->SetSolved(SolvedFigures());
+    ShowFigureName();
+}
+
+bool TFrmMain::IsSolved(int Figure) const {
+    return Figure >= 0 && Figure < int(FFigureKeys.size()) && Stars.Has(FFigureKeys[Figure]);
+}
+
+std::vector<bool> TFrmMain::SolvedFigures() const {
+    std::vector<bool> solved(FFigureKeys.size());
+    for (size_t f = 0; f < solved.size(); ++f)
+        solved[f] = IsSolved(int(f));
+    return solved;
+}
+
+void TFrmMain::ToggleChooser() {
+    if (!Chooser) return;
+    if (Chooser->IsOpen())
+        Chooser->Close();
+    else
+        Chooser->Open(Board->FigureIndex);
+}
+
+void TFrmMain::PickFigure(int Figure) {
+    if (!Board || Figure < 0 || Figure >= Board->FigureCount) return;
+    Chooser->Close();
+    Board->FigureIndex = Figure;
+    Board->SetupFigure();
+    ShowFigureNumber();
 }
 
 void TFrmMain::SetPanelVariable(const QString& name, const QString& value) {

@@ -2,9 +2,15 @@
 
 #include "Arith.h"
 #include "EPlatformError.h"
+#include "TApplication.h"
+#include "TForgivingDrop.h"
+#include "THint.h"
 #include "TPuzzleFile.h"
+#include "TSettings.h"
 #include "TSystem.h"
 
+#include <QTouchEvent>
+#include <QWheelEvent>
 #include <algorithm>
 
 TTangram::TTangram(QWidget* Panel, const QString& FiguresName)
@@ -17,6 +23,14 @@ TTangram::TTangram(QWidget* Panel, const QString& FiguresName)
     FigureIndex = 0;
     LoadFigures();
     SetupFigure();
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    FGlideTimer.setInterval(15);
+    QObject::connect(&FGlideTimer, &QTimer::timeout, this, [this] {
+        if (FGlideClock.elapsed() >= GlideMilliseconds)
+            FinishGlide();
+        else
+            Invalidate();
+    });
 }
 
 TTangram::~TTangram() = default;
@@ -116,6 +130,7 @@ void TTangram::ReadPiece(TPuzzleFile& File, const QString& Name, int Index) {
 }
 
 void TTangram::ResetPieces() {
+    CancelGlide();
     for (size_t i = 0; i < Pieces.size(); ++i)
         AssignPiece(Pieces[i], HomePieces[i]);
     PlacedCount = 0;
@@ -128,23 +143,33 @@ void TTangram::PlaceOnFigure(TPiece& Piece, const TFigPiece& Place) const {
     TurnAndFlip(Piece, Place.Rotation, Place.Flip);
 }
 
-void TTangram::SetupFigure() {
-    ResetPieces();
-    Targets.clear();
-    const std::vector<TFigPiece>& items = Figures[FigureIndex].Items;
-    for (size_t i = 0; i < Pieces.size() && i < items.size(); ++i) {
-        const TFigPiece& e = items[i];
-        HomePieces[i].Color = e.Color;
-        HomePieces[i].Shown = e.Used;
-        if (!e.Used) continue;
+// The parts are built from the pieces as they lie at home, which is where
+// SetupFigure's first reset has put them.
+std::vector<TPiece> TTangram::FigureParts(int32_t F) const {
+    std::vector<TPiece> parts;
+    if (F < 0 || F >= static_cast<int32_t>(Figures.size())) return parts;
+    const std::vector<TFigPiece>& items = Figures[F].Items;
+    for (size_t i = 0; i < HomePieces.size() && i < items.size(); ++i) {
+        if (!items[i].Used) continue;
         TPiece t;
-        AssignPiece(t, Pieces[i]);
-        PlaceOnFigure(t, e);
+        AssignPiece(t, HomePieces[i]);
+        PlaceOnFigure(t, items[i]);
         t.Color = SilhouetteColor;
         t.Movable = false;
         UpdateScreen(t);
-        Targets.push_back(t);
+        parts.push_back(t);
     }
+    return parts;
+}
+
+void TTangram::SetupFigure() {
+    ResetPieces();
+    const std::vector<TFigPiece>& items = Figures[FigureIndex].Items;
+    for (size_t i = 0; i < Pieces.size() && i < items.size(); ++i) {
+        HomePieces[i].Color = items[i].Color;
+        HomePieces[i].Shown = items[i].Used;
+    }
+    Targets = FigureParts(FigureIndex);
     ResetPieces();
 }
 
@@ -196,11 +221,19 @@ void TTangram::Paint() {
         }
     }
     for (int j = static_cast<int>(Pieces.size()) - 1; j >= 0; --j)
-        if (j != Selected) DrawPiece(Pieces[j], canvas);
+        if (j != Selected && j != FGlidePiece) DrawPiece(Pieces[j], canvas);
     if (Selected >= 0) DrawPiece(Pieces[Selected], canvas);
+    if (FGlidePiece >= 0) {
+        canvas.Pen.Color = 0x808080;
+        canvas.Pen.Width = 2;
+        canvas.Brush.Color = Pieces[FGlidePiece].Color;
+        const QPolygon outline = GlideOutline().toPolygon();
+        canvas.Polygon(outline.constData(), static_cast<int>(outline.size()));
+    }
 }
 
 void TTangram::MouseDown(TMouseButton Button, TShiftState, int X, int Y) {
+    FinishGlide();
     if (Selected < 0) {
         PickUp(Button, X, Y);
         return;
@@ -209,13 +242,22 @@ void TTangram::MouseDown(TMouseButton Button, TShiftState, int X, int Y) {
         RotateStep(Pieces[Selected]);
         Invalidate();
     } else if (Button == TMouseButton::mbLeft) {
-        Drop();
+        Drop({X, Y});
     }
 }
 
 // The scan runs from index 0, the piece painted on top. A piece the current
 // figure hides is never picked up: it cannot be seen, so a press there would
 // leave the child carrying nothing visible.
+int32_t TTangram::PieceAt(const TPoint& At) const {
+    for (size_t i = 0; i < Pieces.size(); ++i) {
+        const TPiece& piece = Pieces[i];
+        if (piece.Movable && piece.Shown && PointInPiece(piece, At) == piInside)
+            return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
 void TTangram::PickUp(TMouseButton Button, int X, int Y) {
     const TPoint at{X, Y};
     for (size_t i = 0; i < Pieces.size(); ++i) {
@@ -223,7 +265,8 @@ void TTangram::PickUp(TMouseButton Button, int X, int Y) {
         if (!piece.Movable || !piece.Shown || PointInPiece(piece, at) != piInside) continue;
         const QPoint screen = ClientToScreen(QPoint(piece.ScreenPivot.X, piece.ScreenPivot.Y));
         SetCursorPos(screen.x(), screen.y());
-        Selected = static_cast<int32_t>(i);
+        Selected = FLastPicked = static_cast<int32_t>(i);
+        FWheelRest = 0;
         piece.Carried = true;
         if (piece.ScreenPivot.X < TrayLeft) --PlacedCount;
         if (Button == TMouseButton::mbRight) RotateStep(piece);
@@ -232,8 +275,12 @@ void TTangram::PickUp(TMouseButton Button, int X, int Y) {
     }
 }
 
-void TTangram::Drop() {
+// With the forgiving drop a refused drop may still land one unit away; what
+// lands there has passed the same fit test.
+void TTangram::Drop(const TPoint& Pointer) {
     TPiece& piece = Pieces[Selected];
+    if (!CanDrop() && TSettings::Current().ForgivingDrop)
+        if (const auto offset = TForgivingDrop::Find(*this, Pointer)) MoveBy(piece, *offset);
     if (CanDrop()) {
         piece.Carried = false;
         ++PlacedCount;
@@ -261,6 +308,7 @@ void TTangram::MouseMove(TShiftState, int X, int Y) {
 }
 
 void TTangram::FlipSelected() {
+    FinishGlide();
     if (Selected < 0) return;
     Mirror(Pieces[Selected]);
     Invalidate();
@@ -312,12 +360,12 @@ bool Apart(const TBox& a, const TBox& b) {
 // Outlines may touch at points and share at most one stretch with each
 // placed piece; they may not cross, and at most two corners of P may lie in
 // or on one placed piece.
-bool TTangram::ClearOfPlacedPieces(const TPiece& P) const {
+bool TTangram::ClearOfPlacedPieces(const TPiece& P, int32_t Index) const {
     std::vector<int32_t> OverlapCount(Pieces.size(), 0);
     const TBox box = Bounds(P);
     for (size_t q = 0; q < Pieces.size(); ++q) {
         const TPiece& Q = Pieces[q];
-        if (static_cast<int32_t>(q) == Selected || Q.ScreenPivot.X >= TrayLeft) continue;
+        if (static_cast<int32_t>(q) == Index || Q.ScreenPivot.X >= TrayLeft) continue;
         if (Apart(box, Bounds(Q))) continue;
         int32_t HitCount = 0;
         for (int k = 0; k < P.PointCount; ++k) {
@@ -336,10 +384,10 @@ bool TTangram::ClearOfPlacedPieces(const TPiece& P) const {
 }
 
 // Only the first corner of each piece is looked at here.
-bool TTangram::NotNested(const TPiece& P) const {
+bool TTangram::NotNested(const TPiece& P, int32_t Index) const {
     const TBox box = Bounds(P);
     for (size_t q = 0; q < Pieces.size(); ++q) {
-        if (static_cast<int32_t>(q) == Selected) continue;
+        if (static_cast<int32_t>(q) == Index) continue;
         const TPiece& Q = Pieces[q];
         if (Apart(box, Bounds(Q))) continue;
         if (PointInPiece(Q, P.ScreenPoints[0]) == piInside) return false;
@@ -350,7 +398,166 @@ bool TTangram::NotNested(const TPiece& P) const {
 
 bool TTangram::CanDrop() const {
     if (Selected < 0 || Selected >= static_cast<int32_t>(Pieces.size())) return false;
-    const TPiece& P = Pieces[Selected];
-    return CornersOnSilhouette(P) && ClearOfPlacedPieces(P) && NotNested(P) &&
+    return Fits(Pieces[Selected], Selected);
+}
+
+bool TTangram::Fits(const TPiece& P, int32_t Index) const {
+    return CornersOnSilhouette(P) && ClearOfPlacedPieces(P, Index) && NotNested(P, Index) &&
            OnSilhouette(P.ScreenPivot);
+}
+
+bool TTangram::TurnSelected(int Steps) {
+    FinishGlide();
+    int32_t i = Selected;
+    if (i < 0 && FLastPicked >= 0 && FLastPicked < static_cast<int32_t>(Pieces.size()) &&
+        Pieces[FLastPicked].Shown && Pieces[FLastPicked].ScreenPivot.X >= TrayLeft)
+        i = FLastPicked;
+    if (i < 0 || Steps == 0) return false;
+    // Eight steps give the corners back exactly, so seven are one step back.
+    const int clockwise = ((Steps % 8) + 8) % 8;
+    for (int k = 0; k < clockwise; ++k)
+        RotateStep(Pieces[i]);
+    Invalidate();
+    return true;
+}
+
+void TTangram::Wheel(int AngleDelta) {
+    if (Selected < 0) {
+        FWheelRest = 0;
+        return;
+    }
+    FWheelRest += AngleDelta;
+    const int notches = FWheelRest / 120;
+    FWheelRest -= notches * 120;
+    if (notches != 0) TurnSelected(-notches);
+}
+
+void TTangram::wheelEvent(QWheelEvent* Event) {
+    Wheel(Event->angleDelta().y());
+    Event->accept();
+}
+
+void TTangram::TouchDown(int X, int Y) {
+    FinishGlide();
+    FTouch = {true, false, false, {X, Y}, {}};
+    if (Selected < 0) {
+        const int32_t i = PieceAt({X, Y});
+        if (i < 0) return;
+        Selected = FLastPicked = i;
+        FWheelRest = 0;
+        Pieces[i].Carried = true;
+        if (Pieces[i].ScreenPivot.X < TrayLeft) --PlacedCount;
+        FTouch.Picked = true;
+        Invalidate();
+    }
+    const TPoint pivot = Pieces[Selected].ScreenPivot;
+    FTouch.Grab = {pivot.X - X, pivot.Y - Y};
+}
+
+// The pivot goes to the grid point nearest the finger's place plus the grab,
+// so the piece keeps its place under the finger.
+void TTangram::TouchMove(int X, int Y) {
+    if (!FTouch.Down || Selected < 0) return;
+    if (!FTouch.Moved && std::abs(X - FTouch.Start.X) < TouchSlop &&
+        std::abs(Y - FTouch.Start.Y) < TouchSlop)
+        return;
+    FTouch.Moved = true;
+    TPiece& piece = Pieces[Selected];
+    const int s = piece.Scale;
+    const auto nearest = [s](int64_t d) {
+        return static_cast<int32_t>(d >= 0 ? (d + s / 2) / s : -((-d + s / 2) / s));
+    };
+    const TPoint step{nearest(int64_t(X) + FTouch.Grab.X - piece.ScreenPivot.X),
+                      nearest(int64_t(Y) + FTouch.Grab.Y - piece.ScreenPivot.Y)};
+    if (step.X == 0 && step.Y == 0) return;
+    MoveBy(piece, step);
+    Invalidate();
+}
+
+void TTangram::TouchUp(int X, int Y) {
+    if (!FTouch.Down) return;
+    const TTouch touch = FTouch;
+    FTouch = {};
+    if (Selected < 0) return;
+    if (touch.Moved) {
+        TouchMove(X, Y);
+        Drop({X + touch.Grab.X, Y + touch.Grab.Y});
+    } else if (!touch.Picked && PointInPiece(Pieces[Selected], {X, Y}) != piOutside) {
+        RotateStep(Pieces[Selected]);
+        Invalidate();
+    }
+}
+
+// Only the first finger on a touch screen counts (a touchpad's touches are
+// left to become mouse events); a cancelled touch ends like a lift without a
+// move, so it turns nothing and drops nothing.
+bool TTangram::event(QEvent* Event) {
+    const QEvent::Type type = Event->type();
+    if (type != QEvent::TouchBegin && type != QEvent::TouchUpdate && type != QEvent::TouchEnd &&
+        type != QEvent::TouchCancel)
+        return TPaintBox::event(Event);
+    auto* touch = static_cast<QTouchEvent*>(Event);
+    if (touch->device() && touch->device()->type() != QInputDevice::DeviceType::TouchScreen)
+        return TPaintBox::event(Event);
+    Event->accept();
+    if (type == QEvent::TouchCancel) {
+        FTouch = {};
+        return true;
+    }
+    if (touch->points().isEmpty()) return true;
+    const QEventPoint& point = touch->points().first();
+    const QPoint at = point.position().toPoint();
+    TApplication::Instance().Guard([&] {
+        if (point.state() == QEventPoint::Pressed)
+            TouchDown(at.x(), at.y());
+        else if (point.state() == QEventPoint::Released)
+            TouchUp(at.x(), at.y());
+        else
+            TouchMove(at.x(), at.y());
+    });
+    return true;
+}
+
+bool TTangram::Hint() {
+    FinishGlide();
+    if (Selected >= 0) {
+        AssignPiece(Pieces[Selected], HomePieces[Selected]);
+        Selected = -1;
+        Invalidate();
+    }
+    const THintMove move = THint::Next(*this);
+    if (move.Kind == THintMove::None) return false;
+    FGlidePiece = move.Piece;
+    FGlidePlaces = move.Kind == THintMove::Place;
+    FGlide = TPieceGlide(Pieces[move.Piece], move.To);
+    FGlideClock.start();
+    FGlideTimer.start();
+    Invalidate();
+    return true;
+}
+
+QPolygonF TTangram::GlideOutline() const {
+    if (FGlidePiece < 0) return {};
+    return FGlide.At(FGlideClock.isValid() ? FGlideClock.elapsed() / double(GlideMilliseconds) : 1);
+}
+
+void TTangram::CancelGlide() {
+    FGlideTimer.stop();
+    FGlidePiece = -1;
+}
+
+void TTangram::FinishGlide() {
+    if (FGlidePiece < 0) return;
+    const int32_t i = FGlidePiece;
+    CancelGlide();
+    const bool shown = Pieces[i].Shown;
+    AssignPiece(Pieces[i], FGlide.To);
+    Pieces[i].Shown = shown;
+    Invalidate();
+    if (!FGlidePlaces) {
+        --PlacedCount;
+        return;
+    }
+    ++PlacedCount;
+    if (PlacedCount == static_cast<int32_t>(Targets.size()) && OnSolved) OnSolved(this);
 }

@@ -3,7 +3,11 @@
 #include "TColor.h"
 #include "TPaintBox.h"
 #include "TPiece.h"
+#include "TPieceGlide.h"
 #include "TSegment.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
 
 #include <QString>
 #include <cstdint>
@@ -74,7 +78,38 @@ public:
 
     // Whether the carried piece may be dropped where it lies; changes nothing.
     bool CanDrop() const;
+    // The fit test for piece Index of Pieces lying as P; changes nothing.
+    bool Fits(const TPiece& P, int32_t Index) const;
     void FlipSelected();
+    // Turns the carried piece 45 degrees clockwise (Steps > 0) or
+    // anticlockwise; with none carried, the piece last picked up if it is
+    // still in the tray. Returns whether a piece turned.
+    bool TurnSelected(int Steps = 1);
+    // Mouse wheel: one anticlockwise step per notch up (120ths of a notch
+    // add up across events), clockwise down; only a carried piece turns.
+    void Wheel(int AngleDelta);
+
+    // A finger on the board: a tap picks a piece up, a move carries it, the
+    // lift after a move drops it; a tap on the carried piece turns it.
+    void TouchDown(int X, int Y);
+    void TouchMove(int X, int Y);
+    void TouchUp(int X, int Y);
+    // A finger moved less than this (pixels) has not moved.
+    static constexpr int TouchSlop = 10;
+
+    // One hint (see THint), shown as a glide of about half a second; a carried
+    // piece goes home first. Returns whether anything moved.
+    bool Hint();
+    bool Gliding() const { return FGlideTimer.isActive(); }
+    // Ends a glide at once: the piece lies where it was going, counted.
+    void FinishGlide();
+    static constexpr int GlideMilliseconds = 500;
+    // The glide's outline as the next paint draws it (benchmarks, tests).
+    QPolygonF GlideOutline() const;
+
+    // The silhouette parts of figure F, built as SetupFigure builds Targets,
+    // without changing the board.
+    std::vector<TPiece> FigureParts(int32_t F) const;
 
     // The board's mouse handling, reachable for callers that drive the game
     // without a window system.
@@ -94,6 +129,8 @@ public:
 
 protected:
     void Paint() override;
+    bool event(QEvent* Event) override;
+    void wheelEvent(QWheelEvent* Event) override;
 
 private:
     void LayOut(int Width);
@@ -101,11 +138,24 @@ private:
     void ReadFigure(TPuzzleFile& File, TFigpieces& Figure);
     void PlaceOnFigure(TPiece& Piece, const TFigPiece& Place) const;
     void PickUp(TMouseButton Button, int X, int Y);
-    void Drop();
+    void Drop(const TPoint& Pointer);
+    void CancelGlide();
+    int32_t PieceAt(const TPoint& At) const;
     bool CornersOnSilhouette(const TPiece& P) const;
-    bool ClearOfPlacedPieces(const TPiece& P) const;
-    bool NotNested(const TPiece& P) const;
+    bool ClearOfPlacedPieces(const TPiece& P, int32_t Index) const;
+    bool NotNested(const TPiece& P, int32_t Index) const;
     bool OnSilhouette(const TPoint& Point) const;
 
     QString FFiguresName;
+    int32_t FLastPicked = -1;
+    int FWheelRest = 0;
+    struct TTouch {
+        bool Down = false, Moved = false, Picked = false;
+        TPoint Start, Grab; // Grab: the pivot less the finger, at the start
+    } FTouch;
+    int32_t FGlidePiece = -1;
+    bool FGlidePlaces = false;
+    TPieceGlide FGlide;
+    QElapsedTimer FGlideClock;
+    QTimer FGlideTimer;
 };

@@ -1,11 +1,14 @@
 // The colouring book's costs: the fill of a page's largest white region at
-// 1600 x 1200 against a plain loop writing as many pixels, a page change end
-// to end (decode, 24 bits, stretch, repaint) at two work-area sizes, and the
-// decoder's strict check of a page on its own.
+// 1600 x 1200 against a plain loop writing as many pixels, the same fill
+// recorded for undo and its undo, a page change end to end (decode, 24 bits,
+// stretch, repaint) at two work-area sizes, the decoder's strict check of a
+// page on its own, and a teacher's pages: what a folder of them adds to the
+// window's start-up, and a page's first showing.
 #include "FloodFill.h"
 #include "StretchBlt.h"
 #include "TApplication.h"
 #include "TCanvas.h"
+#include "TFillHistory.h"
 #include "TFrmMain.h"
 #include "TGIFImage.h"
 #include "TGifDecoder.h"
@@ -13,8 +16,12 @@
 #include "TQtApplication.h"
 #include "TResourceStream.h"
 #include "TSystem.h"
+#include "TTeacherPages.h"
 
+#include <QDir>
 #include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <deque>
@@ -125,6 +132,92 @@ void BM_PlainLoopSamePixels(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * pixels);
 }
 
+// The fill as a press makes it, its painted runs kept for undo.
+void BM_FillLargestWhiteRegionRecorded(benchmark::State& state) {
+    QImage bitmap = FillCase().Bitmap;
+    const TRegion region = FillCase().Region;
+    TCanvas canvas(&bitmap);
+    TFillHistory history;
+    bool red = false;
+    for (auto _ : state) {
+        const TColor from = red ? 0x0000FF : 0xFFFFFF;
+        canvas.Brush.Color = red ? 0xFFFFFF : 0x0000FF;
+        TFillSpans spans;
+        if (!ExtFloodFill(canvas, region.Seed.x(), region.Seed.y(), from, FLOODFILLSURFACE, &spans))
+            state.SkipWithError("the fill did not start");
+        history.Record(bitmap.size(), from, std::move(spans));
+        red = !red;
+        benchmark::ClobberMemory();
+    }
+    state.counters["step KiB"] = double(history.Bytes()) / history.Count() / 1024;
+}
+
+// "geri al" after the largest fill: its runs painted back in the old colour.
+void BM_UndoLargestFill(benchmark::State& state) {
+    QImage bitmap = FillCase().Bitmap;
+    const TRegion region = FillCase().Region;
+    TCanvas canvas(&bitmap);
+    canvas.Brush.Color = 0x0000FF;
+    TFillHistory history;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TFillSpans spans;
+        ExtFloodFill(canvas, region.Seed.x(), region.Seed.y(), 0xFFFFFF, FLOODFILLSURFACE, &spans);
+        history.Record(bitmap.size(), 0xFFFFFF, std::move(spans));
+        state.ResumeTiming();
+        if (!history.Undo(bitmap)) state.SkipWithError("nothing to undo");
+        benchmark::ClobberMemory();
+    }
+    state.counters["pixels"] = region.Pixels;
+}
+
+// A folder of `count` teacher's pages, line drawings of 2400 x 1800 as PNG.
+struct TTeacherFolder {
+    QTemporaryDir Data;
+    explicit TTeacherFolder(int count) {
+        const QString folder = Data.filePath("vivido/pages");
+        QDir().mkpath(folder);
+        QImage drawing(2400, 1800, QImage::Format_RGB32);
+        for (int i = 0; i < count; ++i) {
+            drawing.fill(Qt::white);
+            QPainter p(&drawing);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(Qt::black, 20));
+            for (int k = 0; k <= i % 5 + 2; ++k)
+                p.drawEllipse(QRect(200 + 150 * k, 150 + 100 * k, 1200, 900));
+            p.end();
+            drawing.save(QString("%1/page %2.png").arg(folder).arg(i + 1));
+        }
+    }
+};
+
+// The window made and laid out as at start-up, with a folder of teacher's
+// pages or with none: the difference is what the folder adds.
+void BM_StartUpWithTeacherPages(benchmark::State& state) {
+    const TTeacherFolder folder(int(state.range(0)));
+    qputenv("XDG_DATA_HOME", folder.Data.path().toUtf8());
+    qputenv("XDG_DATA_DIRS", folder.Data.filePath("none").toUtf8());
+    int pages = 0;
+    for (auto _ : state) {
+        auto* form = TForm::Create<vivido::TFrmMain>();
+        pages = form->PageTotal();
+        delete form;
+    }
+    qunsetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_DATA_DIRS");
+    state.counters["pages"] = pages;
+}
+
+// A teacher's page shown the first time: decoded, fitted and quantised.
+void BM_TeacherPageFirstShow(benchmark::State& state) {
+    const TTeacherFolder folder(1);
+    const QString path = folder.Data.filePath("vivido/pages/page 1.png");
+    const QSize size(int(state.range(0)), int(state.range(1)));
+    QString error;
+    for (auto _ : state)
+        if (TTeacherPages::Load(path, size, &error).isNull()) state.SkipWithError("not a page");
+}
+
 // Through the window, as the panel's next arrow does it, over all the pages.
 void BM_PageChange(benchmark::State& state) {
     const QSize screen(int(state.range(0)), int(state.range(1)));
@@ -165,6 +258,13 @@ void BM_PageStrictCheck(benchmark::State& state) {
 BENCHMARK(BM_PageStrictCheck)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillLargestWhiteRegion)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainLoopSamePixels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillLargestWhiteRegionRecorded)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoLargestFill)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpWithTeacherPages)->Arg(0)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TeacherPageFirstShow)
+    ->Args({640, 480})
+    ->Args({1600, 1200})
+    ->Unit(benchmark::kMillisecond);
 // Screens whose work areas are 640 x 480 and 1600 x 1200.
 BENCHMARK(BM_PageChange)->Args({1024, 768})->Args({2560, 1080})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PageDecodeAndStretch)

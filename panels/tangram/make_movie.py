@@ -248,9 +248,42 @@ def tab_layers(side):
     return [sliding, placed]
 
 
-def command_button(look, instance, code):
-    button(look, look, press=[["fscommand", code]])
+def command_button(look, instance, code, click=False):
+    press = [["fscommand", code]] + ([["sound", "click"]] if click else [])
+    button(look, look, press=press)
     return layer(look, name=instance, frm=INTRO)
+
+
+# The controls beyond the original panel: three pills on the bottom bar, the
+# counter's plate (both open the chooser), the figure's name and its star.
+EXTRA_PILLS = [("figures", "btnFigures", "15"), ("hint", "btnHint", "13"), ("turn", "btnTurn", "14")]
+NAME_BOX = (540, 713, 202, 32)  # x, y, width, height: right-aligned against the star
+
+
+def extra_pills():
+    return [command_button(look, instance, code, click=True) for look, instance, code in EXTRA_PILLS]
+
+
+def counter_plate():
+    return command_button("figurPlate", "btnFigur", "15", click=True)
+
+
+def name_fields():
+    x, y, w, h = NAME_BOX
+    fields = []
+    for name, colour, dx in (("lblNameShadow", "#06264F", 1.5), ("lblName", "#FFFFFF", 0)):
+        symbols[name] = {"text": {"text": "", "width": w, "height": h, "font": "Andika", "bold": True,
+                                  "size": 22, "color": colour, "align": "right", "valign": "middle"}}
+        fields.append(layer(name, name=name, frm=INTRO, keys=[{"f": INTRO, "x": x + dx, "y": y + dx}]))
+    return fields
+
+
+def name_star():
+    """Frame 1 empty, frame 2 the star, each stopping: every play request turns it over."""
+    art("name-star")
+    clip("nameStar", {"frames": 2, "actions": {"1": [["stop"]], "2": [["stop"]]},
+                      "layers": [layer("name-star", frm=2)]})
+    return layer("nameStar", name="nameStar_mc", frm=INTRO)
 
 
 def bar():
@@ -326,7 +359,8 @@ def movie():
                               title(), board()]
     layers += tab_layers("next") + tab_layers("prev")
     layers += [command_button("solve", "btnSolve", "10"), command_button("reset", "btnReset", "11"),
-               bar(), music_toggle(), command_button("flip", "btnFlip", "12"), counter(),
+               bar()] + extra_pills() + name_fields() + [name_star(), music_toggle(),
+               command_button("flip", "btnFlip", "12"), counter_plate(), counter(),
                layer("instruction", name="instruction", frm=INTRO), tebrik()]
     return {
         "stage": [1024, 768],

@@ -13,6 +13,7 @@ TMovieInstance::TMovieInstance(const TMovieSymbol* symbol, const TMovieLayer* la
 
 void TMovieInstance::SetProps(const TMovieProps& props) {
     Props = props;
+    if (HostHidden) Props.Visible = false;
     Local = props.Transform(Symbol->Origin);
 }
 

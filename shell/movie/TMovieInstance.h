@@ -22,7 +22,8 @@ public:
     QString Name;
 
     TMovieProps Props;
-    QTransform Local; // from the symbol's space into the parent's
+    QTransform Local;        // from the symbol's space into the parent's
+    bool HostHidden = false; // hidden by the host whatever the keys say
 
     int Frame = 1;
     bool Playing = true;

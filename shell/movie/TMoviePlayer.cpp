@@ -117,6 +117,7 @@ std::unique_ptr<TMovieInstance> TMoviePlayer::Create(const TMovieLayer& layer,
                                                      TMovieInstance* parent) {
     auto inst = std::make_unique<TMovieInstance>(layer.Symbol, &layer, parent);
     inst->BornStep = FStep;
+    inst->HostHidden = !inst->Name.isEmpty() && FHidden.contains(inst->Name);
     if (layer.Symbol->Type == TMovieSymbol::Clip)
         EnterFrame(*inst, 1);
     else if (layer.Symbol->Type == TMovieSymbol::Button)
@@ -261,6 +262,38 @@ TMovieInstance* TMoviePlayer::Find(const QString& target) const {
 void TMoviePlayer::PlayTarget(const QString& target) {
     TMovieInstance* t = Find(target);
     if (t && t->Symbol->Type == TMovieSymbol::Clip) t->Playing = true;
+}
+
+bool TMoviePlayer::GotoTarget(const QString& target, const QString& frame, bool play) {
+    TMovieInstance* t = Find(target);
+    if (!t || t->Symbol->Type != TMovieSymbol::Clip) return false;
+    const int f = t->Symbol->Timeline.FrameOf(frame);
+    if (f == 0) return false;
+    t->Playing = play;
+    if (f != t->Frame) EnterFrame(*t, f);
+    Finish();
+    return true;
+}
+
+void TMoviePlayer::SetHidden(const QString& name, bool hidden) {
+    if (hidden)
+        FHidden.insert(name);
+    else
+        FHidden.remove(name);
+    if (FRoot) ApplyHidden(*FRoot, name, hidden);
+}
+
+void TMoviePlayer::ApplyHidden(TMovieInstance& inst, const QString& name, bool hidden) {
+    for (auto& c : inst.Children) {
+        if (!c) continue;
+        if (c->Name == name) {
+            c->HostHidden = hidden;
+            c->SetProps(c->Layer->Evaluate(c->Parent->Frame));
+            if (hidden && (FHovered == c.get() || FPressed == c.get()))
+                FHovered = FPressed = nullptr;
+        }
+        ApplyHidden(*c, name, hidden);
+    }
 }
 
 bool TMoviePlayer::SetVariable(const QString& name, const QString& value) {

@@ -5,6 +5,7 @@
 #include "TMovieInstance.h"
 
 #include <QPointF>
+#include <QSet>
 #include <QString>
 #include <deque>
 #include <memory>
@@ -44,6 +45,12 @@ public:
     void Rewind();
     void Step();
     void PlayTarget(const QString& target);
+    // A clip goes to the frame (a number or a label), its actions run, and it
+    // plays on or stops there; false when there is no such clip or frame.
+    bool GotoTarget(const QString& target, const QString& frame, bool play);
+    // Every instance of that name, placed now or later, is hidden or shown again
+    // whatever its keys say: a hidden button draws nothing and takes no mouse.
+    void SetHidden(const QString& name, bool hidden);
     // "<path>.text" of a text field; false when nothing takes the value.
     bool SetVariable(const QString& name, const QString& value);
 
@@ -81,6 +88,7 @@ private:
     void Sound(const TMovieAction& action);
     TMovieInstance* Resolve(const QString& target, TMovieInstance* self) const;
     TMovieInstance* FindNamed(TMovieInstance& inst, const QString& name) const;
+    void ApplyHidden(TMovieInstance& inst, const QString& name, bool hidden);
     TMovieInstance* ButtonAt(TMovieInstance& inst, const QPointF& stage) const;
     bool Hits(TMovieInstance& button, const QPointF& stage) const;
     static bool Animating(const TMovieInstance& inst);
@@ -95,6 +103,7 @@ private:
     std::unique_ptr<TMovieInstance> FRoot;
     std::vector<std::unique_ptr<TMovieInstance>> FGraveyard;
     std::deque<std::pair<QString, QString>> FCommands;
+    QSet<QString> FHidden;
     TMovieInstance* FHovered = nullptr;
     TMovieInstance* FPressed = nullptr;
     quint64 FStep = 0;

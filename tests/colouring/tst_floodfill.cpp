@@ -27,6 +27,22 @@ QImage Serpentine(int w, int h) {
     return image;
 }
 
+// The painted runs cover each pixel at most once, every pixel that changed
+// lies in one, and each holds the brush colour after the fill.
+void VerifySpans(const QImage& before, const QImage& after, const TFillSpans& spans, QRgb brush) {
+    std::vector<char> covered(size_t(before.width()) * before.height());
+    const auto at = [&](int x, int y) -> char& { return covered[size_t(y) * before.width() + x]; };
+    for (const TFillSpan& s : spans)
+        for (int x = s.X1; x < s.X2; ++x) {
+            QCOMPARE(at(x, s.Y), 0);
+            at(x, s.Y) = 1;
+            QCOMPARE(after.pixel(x, s.Y) & 0xFFFFFF, brush);
+        }
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y)) QCOMPARE(at(x, y), 1);
+}
+
 int CountOf(const QImage& image, QRgb rgb) {
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -109,10 +125,14 @@ void TestFloodFill::fills() {
     QFETCH(bool, result);
     QFETCH(QStringList, after);
     QImage bitmap = ascii::Picture(before);
+    const QImage original = bitmap.copy();
     TCanvas canvas(&bitmap);
     canvas.Brush.Color = InkColor(brush);
-    QCOMPARE(ExtFloodFill(canvas, start.x(), start.y(), InkColor(color), type), result);
+    TFillSpans spans;
+    QCOMPARE(ExtFloodFill(canvas, start.x(), start.y(), InkColor(color), type, &spans), result);
     QCOMPARE(ascii::Rows(bitmap), after);
+    VerifySpans(original, bitmap, spans, ToQColor(InkColor(brush)).rgb() & 0xFFFFFF);
+    if (!result) QVERIFY(spans.empty());
 }
 
 void TestFloodFill::largeBitmapFromAnyPoint_data() {
@@ -129,12 +149,15 @@ void TestFloodFill::largeBitmapFromAnyPoint_data() {
 void TestFloodFill::largeBitmapFromAnyPoint() {
     QFETCH(QPoint, start);
     QImage bitmap = Serpentine(1600, 1200);
+    const QImage original = bitmap.copy();
     const int white = CountOf(bitmap, 0xFFFFFF), black = CountOf(bitmap, 0x000000);
     TCanvas canvas(&bitmap);
     canvas.Brush.Color = 0x00FF00;
-    QVERIFY(ExtFloodFill(canvas, start.x(), start.y(), 0xFFFFFF, FLOODFILLSURFACE));
+    TFillSpans spans;
+    QVERIFY(ExtFloodFill(canvas, start.x(), start.y(), 0xFFFFFF, FLOODFILLSURFACE, &spans));
     QCOMPARE(CountOf(bitmap, 0x00FF00), white);
     QCOMPARE(CountOf(bitmap, 0x000000), black);
+    VerifySpans(original, bitmap, spans, 0x00FF00);
 }
 
 void TestFloodFill::everyPixelItsOwnRegion() {

@@ -14,6 +14,8 @@ e2e_start() {
     work=$(mktemp -d)
     chmod 700 "$work"
     export XDG_RUNTIME_DIR=$work
+    # Settings, data and state of the programs stay in the run's own folder.
+    export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_STATE_HOME=$work/state
     Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
     xvfb=$!
     app=""

@@ -5,6 +5,7 @@
 #include "Puzzle.h"
 #include "TFrmMain.h"
 #include "TPanel.h"
+#include "TSettings.h"
 #include "TShockwaveFlash.h"
 #include "TSystem.h"
 #include "TestMain.h"
@@ -104,6 +105,23 @@ private slots:
         QVERIFY(!SameCorners(before, board->Pieces[5]));
         QTest::keyClick(Form, Qt::Key_F, Qt::ShiftModifier);
         QVERIFY(SameCorners(before, board->Pieces[5]));
+    }
+
+    // The shared settings of a classroom kiosk: no exit control, the music off.
+    void kioskSettings() {
+        delete Form;
+        TSettings s;
+        s.Music = s.ShowExit = false;
+        TSettings::SetCurrent(s);
+        Form = TForm::Create<tangram::TFrmMain>();
+        Form->Swf->SetClockRunning(false);
+        Form->show();
+        Form->Swf->StepFrames(69);
+        TSettings::SetCurrent(TSettings());
+        QVERIFY(!Form->Swf->IsVisible("btnExit"));
+        QVERIFY(Form->Swf->IsVisible("btnHelp"));
+        QCOMPARE(Form->Swf->CurrentFrame("music_mc"), 2);
+        QVERIFY(Errors.Messages.isEmpty());
     }
 
 private:

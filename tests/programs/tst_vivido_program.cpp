@@ -1,13 +1,18 @@
 // Vivido's window with its real panel: the intro starts the book, the brushes
-// set the fill colour, the arrows turn pages, help starts the help program.
+// set the fill colour, the arrows turn pages, help starts the help program;
+// a fill is taken back, the page saved and printed; the settings of a kiosk.
 #include "TFrmMain.h"
 #include "TImage.h"
 #include "TPanel.h"
+#include "TSettings.h"
 #include "TShockwaveFlash.h"
+#include "TSound.h"
 #include "TSystem.h"
 #include "TestMain.h"
 
+#include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -18,6 +23,10 @@ const QPointF BrushTips[11] = {{},         {63, 425},  {101, 540}, {164, 685},
                                {341, 674}, {436, 676}, {569, 675}, {712, 671},
                                {919, 610}, {931, 473}, {949, 203}};
 const QPointF Prev(140, 296), Next(884, 296), Help(838, 730), Exit(958, 730);
+const QPointF Undo(475, 730), Save(596, 730), Print(717, 730), Toggle(58, 708);
+
+// A point of page 1 inside a white region (the sky), in Image1's 640 x 480.
+const QPoint Sky(320, 20);
 
 } // namespace
 
@@ -25,6 +34,7 @@ class TstVividoProgram : public QObject {
     Q_OBJECT
 private slots:
     void init() {
+        TSettings::SetCurrent(TSettings());
         TSystem::RestoreDefaults();
         TSystem::Hooks().StartProgram = [this](const QString& f, const QStringList& a) {
             Started << f.section('/', -1) << a;
@@ -37,7 +47,143 @@ private slots:
         Form->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form));
     }
-    void cleanup() { delete Form; }
+    void cleanup() {
+        delete Form;
+        TSettings::SetCurrent(TSettings());
+    }
+
+    // Each press on "geri al" takes back one fill, down to the page as shown.
+    void undoTakesBackEachFill() {
+        Form->Swf->StepFrames(29);
+        const QImage shown = Picture();
+        Form->Image1MouseDown(Form->Image1, TMouseButton::mbLeft, {}, Sky.x(), Sky.y());
+        const QImage red = Picture();
+        QVERIFY(red != shown);
+        Click(BrushTips[4]);
+        Form->Image1MouseDown(Form->Image1, TMouseButton::mbLeft, {}, Sky.x(), Sky.y());
+        Click(Undo);
+        QCOMPARE(Picture(), red);
+        Click(Undo);
+        QCOMPARE(Picture(), shown);
+        Click(Undo);
+        QCOMPARE(Picture(), shown);
+        QVERIFY(Errors.Messages.isEmpty());
+    }
+
+    // "kaydet" keeps the page in the pictures folder, the button confirms; where the
+    // folder cannot be written the button shows it calmly and the page is as it was.
+    void saveThroughThePanel() {
+        QTemporaryDir dir;
+        TSettings s;
+        s.PicturesFolder = dir.filePath("Resimler");
+        TSettings::SetCurrent(s);
+        Form->Now = [] { return QDateTime(QDate(2026, 5, 1), QTime(10, 0, 0)); };
+        Form->Swf->StepFrames(29);
+        Form->Image1MouseDown(Form->Image1, TMouseButton::mbLeft, {}, Sky.x(), Sky.y());
+        const QImage coloured = Picture();
+        Click(Save);
+        const QString saved = dir.filePath("Resimler/Vivido 2026-05-01 10-00-00.png");
+        QVERIFY(QFile::exists(saved));
+        QCOMPARE(QImage(saved).convertToFormat(QImage::Format_RGB888), coloured);
+        QCOMPARE(Form->Swf->CurrentFrame("save_mc"), 2);
+        QVERIFY(Form->Swf->IsPlaying("save_mc"));
+
+        s.PicturesFolder = saved + "/inside a file";
+        TSettings::SetCurrent(s);
+        Form->Swf->StepFrames(48);
+        Click(Save);
+        QCOMPARE(Form->Swf->CurrentFrame("save_mc"), 26);
+        QCOMPARE(Picture(), coloured);
+        QVERIFY(Errors.Messages.isEmpty());
+        QCOMPARE(QDir(dir.filePath("Resimler")).entryList(QDir::Files).size(), 1);
+    }
+
+    void printThroughThePanel_data() {
+        QTest::addColumn<bool>("works");
+        QTest::newRow("printed") << true;
+        QTest::newRow("no printer") << false;
+    }
+
+    void printThroughThePanel() {
+        QFETCH(bool, works);
+        QList<QImage> printed;
+        Form->PrintPicture = [&](const QImage& picture) {
+            printed << picture;
+            return TPagePrinter::TResult{works, works ? QString() : "there is no default printer"};
+        };
+        Form->Swf->StepFrames(29);
+        Click(Print);
+        QCOMPARE(printed.size(), 1);
+        QCOMPARE(printed[0], Picture());
+        QCOMPARE(Form->Swf->CurrentFrame("print_mc"), works ? 2 : 26);
+        QVERIFY(Errors.Messages.isEmpty());
+    }
+
+    // A classroom kiosk: no save, print or exit control, and the music starts off.
+    void kioskSettings() {
+        delete Form;
+        TSettings s;
+        s.Music = s.ShowSave = s.ShowPrint = s.ShowExit = false;
+        TSettings::SetCurrent(s);
+        Form = TForm::Create<vivido::TFrmMain>();
+        Form->Swf->SetClockRunning(false);
+        Form->show();
+        Form->Swf->StepFrames(29);
+        QCOMPARE(Form->PageNo(), 1);
+        for (const char* hidden : {"btnSave", "btnPrint", "btnExit"})
+            QVERIFY2(!Form->Swf->IsVisible(hidden), hidden);
+        QVERIFY(Form->Swf->IsVisible("btnUndo"));
+        QCOMPARE(Form->Swf->CurrentFrame("music_mc"), 2);
+        QVERIFY(!TSound::Instance().MusicPlaying());
+        QSignalSpy commands(Form->Swf, &TShockwaveFlash::FSCommand);
+        Click(Save);
+        Click(Print);
+        Click(Exit);
+        QVERIFY(commands.isEmpty());
+        emit Form->Swf->FSCommand("31", "31"); // a code from elsewhere changes nothing
+        QTest::qWait(10);
+        QVERIFY(!Form.isNull());
+        Click(Toggle); // the child may still turn the music on
+        QCOMPARE(Form->Swf->CurrentFrame("music_mc"), 1);
+    }
+
+    // A teacher's pages follow the thirty in file-name order; one that is not a
+    // picture is dropped without a word to the child; the arrows wrap round all.
+    void teacherPages() {
+        delete Form;
+        QTemporaryDir data;
+        const QString folder = data.filePath("vivido/pages");
+        QVERIFY(QDir().mkpath(folder));
+        QImage drawing(800, 600, QImage::Format_RGB32);
+        drawing.fill(Qt::white);
+        QPainter p(&drawing);
+        p.setPen(QPen(Qt::black, 6));
+        p.drawEllipse(200, 100, 400, 400);
+        p.end();
+        QVERIFY(drawing.save(folder + "/2 ball.png"));
+        QFile broken(folder + "/10 broken.png");
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("not a picture");
+        broken.close();
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());
+        Form = TForm::Create<vivido::TFrmMain>();
+        Form->Swf->SetClockRunning(false);
+        Form->show();
+        qunsetenv("XDG_DATA_HOME");
+        Form->Swf->StepFrames(29);
+        QCOMPARE(Form->PageTotal(), 32);
+        Click(Prev);
+        QCOMPARE(Form->PageNo(), 31); // the broken one is dropped, the ball shown
+        QCOMPARE(Form->PageTotal(), 31);
+        QCOMPARE(Picture().pixel(320, 240) & 0xFFFFFF, 0xFFFFFFu);
+        QCOMPARE(Picture().pixel(320, 80) & 0xFFFFFF, 0x000000u);
+        Form->Image1MouseDown(Form->Image1, TMouseButton::mbLeft, {}, 320, 240);
+        QCOMPARE(Picture().pixel(320, 240) & 0xFFFFFF, 0xFF0000u);
+        QCOMPARE(Picture().pixel(20, 20) & 0xFFFFFF, 0xFFFFFFu); // the outline held
+        Click(Next);
+        QCOMPARE(Form->PageNo(), 1);
+        QVERIFY(Errors.Messages.isEmpty());
+    }
 
     void introStartsTheBookOnce() {
         QSignalSpy commands(Form->Swf, &TShockwaveFlash::FSCommand);
@@ -123,6 +269,7 @@ private slots:
     }
 
 private:
+    QImage Picture() const { return Form->Image1->Bitmap(); }
     void Click(QPointF stage) {
         QTest::mouseClick(Form->Swf, Qt::LeftButton, {}, Form->Swf->WidgetPoint(stage));
     }

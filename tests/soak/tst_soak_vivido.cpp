@@ -16,6 +16,11 @@ private slots:
         TSoakRig rig;
         rig.Install();
         QPointer<vivido::TFrmMain> form = TForm::Create<vivido::TFrmMain>();
+        int printed = 0; // never on a real printer
+        form->PrintPicture = [&](const QImage&) {
+            ++printed;
+            return TPagePrinter::TResult{true, {}};
+        };
         form->Swf->SetClockRunning(false);
         form->show();
         form->Swf->StepFrames(29);
@@ -31,6 +36,7 @@ private slots:
         }
         for (const QString& s : rig.Started)
             QCOMPARE(s, QString("Dadude.exe 2"));
+        QVERIFY(printed > 0);
         delete form;
     }
 

@@ -112,6 +112,8 @@ private slots:
         QTest::addColumn<int>("samples");
         QTest::newRow("vivido music") << "panels/vivido/sounds/music.mp3" << 22050 << 993024;
         QTest::newRow("vivido arrow click") << "panels/vivido/sounds/click.mp3" << 11025 << 2152;
+        QTest::newRow("vivido done") << "panels/vivido/sounds/done.mp3" << 22050 << 13248;
+        QTest::newRow("vivido oops") << "panels/vivido/sounds/oops.mp3" << 22050 << 13248;
         QTest::newRow("tangram music") << "panels/tangram/sounds/music.mp3" << 22050 << 937728;
         QTest::newRow("tangram arrow click") << "panels/tangram/sounds/click.mp3" << 11025 << 2152;
         QTest::newRow("tangram jingle") << "panels/tangram/sounds/jingle.mp3" << 44100 << 104192;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Puzzle.h"
+#include "TSettings.h"
 #include "TSystem.h"
 
 #include <QList>
@@ -16,15 +17,25 @@ template <> inline char* toString(const TPoint& p) {
 } // namespace QTest
 
 // A board on its own panel, shown on the offscreen screen, with the cursor and
-// the beep replaced by recorders.
+// the beep replaced by recorders. Drops are exact unless a test sets
+// forgiving on: the fit test's own behaviour is what most tests look at.
 struct TBoardRig {
+    static void SetForgiving(bool on) {
+        TSettings s = TSettings::Current();
+        s.ForgivingDrop = on;
+        TSettings::SetCurrent(s);
+    }
+
     QWidget Panel;
     TTangram* Board = nullptr;
     QList<QPoint> CursorMoves;
     int Beeps = 0;
     int Solved = 0;
 
-    explicit TBoardRig(const QString& figures = "fix_figures", int width = 500, int height = 375) {
+    explicit TBoardRig(const QString& figures = "fix_figures", int width = 500, int height = 375,
+                       bool forgiving = false) {
+        TSettings::SetCurrent(TSettings());
+        SetForgiving(forgiving);
         TSystem::Hooks().SetCursorPos = [this](int x, int y) { CursorMoves << QPoint(x, y); };
         TSystem::Hooks().MessageBeep = [this](unsigned type) { Beeps += type == 0 ? 1 : 1000; };
         Panel.setGeometry(20, 30, width, height);

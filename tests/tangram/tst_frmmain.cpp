@@ -10,20 +10,22 @@
 namespace {
 
 // Tangram's window over a figures resource of the test's choosing, noting
-// what it tells its panel movie.
+// what it tells its panel movie: the counter and the congratulation apart
+// from the name field and its star.
 class TRecordingFrmMain : public tangram::TFrmMain {
 public:
     explicit TRecordingFrmMain(const QString& figures) : TFrmMain(figures, nullptr) {}
     QStringList Variables;
     QStringList Clips;
+    QStringList Names;
 
 protected:
     void SetPanelVariable(const QString& name, const QString& value) override {
-        Variables << name + " = " + value;
+        (name == FigureVariable ? Variables : Names) << name + " = " + value;
         TFrmMain::SetPanelVariable(name, value);
     }
     void PlayPanelClip(const QString& target) override {
-        Clips << target;
+        (target == CongratulationClip ? Clips : Names) << target;
         TFrmMain::PlayPanelClip(target);
     }
 };
@@ -120,7 +122,7 @@ void TstFrmMain::commands_data() {
     QTest::newRow("abc") << QStringList{"abc"} << 0 << QStringList{};
     QTest::newRow("empty") << QStringList{""} << 0 << QStringList{};
     QTest::newRow("99") << QStringList{"99"} << 0 << QStringList{};
-    QTest::newRow("13 and 19") << QStringList{"13", "19", "0"} << 0 << QStringList{};
+    QTest::newRow("19 and 0") << QStringList{"19", "0"} << 0 << QStringList{};
     QTest::newRow("22 with a trailing blank") << QStringList{"22 "} << 0 << QStringList{};
     QTest::newRow("board commands keep the counter")
         << QStringList{"10", "11", "12"} << 0 << QStringList{};

@@ -85,9 +85,12 @@ struct TControl {
     const char* Code;
 };
 const TControl Controls[] = {
-    {"btnPrev", {165, 375}, "21"},  {"btnNext", {860, 375}, "22"}, {"btnSolve", {262, 646}, "10"},
-    {"btnReset", {410, 646}, "11"}, {"btnFlip", {560, 646}, "12"}, {"btnHelp", {838, 729}, "30"},
-    {"btnExit", {958, 729}, "31"},
+    {"btnPrev", {165, 375}, "21"},  {"btnNext", {860, 375}, "22"},
+    {"btnSolve", {262, 646}, "10"}, {"btnReset", {410, 646}, "11"},
+    {"btnFlip", {560, 646}, "12"},  {"btnHelp", {838, 729}, "30"},
+    {"btnExit", {958, 729}, "31"},  {"btnFigures", {170, 729}, "15"},
+    {"btnHint", {318, 729}, "13"},  {"btnTurn", {466, 729}, "14"},
+    {"btnFigur", {710, 647}, "15"},
 };
 
 // Horizontal extent of the counter's dark ink (the text is #333333 on the yellow board).
@@ -375,6 +378,8 @@ private slots:
         QTest::newRow("btnReset corner") << QPointF(475, 659);
         QTest::newRow("btnFlip corner") << QPointF(624, 634);
         QTest::newRow("between pills") << QPointF(337, 646);
+        QTest::newRow("between the bar's pills") << QPointF(239, 729);
+        QTest::newRow("btnTurn corner") << QPointF(525, 742);
     }
     void pressOffTheArtworkSendsNothing() {
         QFETCH(QPointF, point);
@@ -435,36 +440,44 @@ private slots:
     void elementsLieAtTheirPlaces_data() {
         QTest::addColumn<QString>("instance");
         QTest::addColumn<QRectF>("place");
+        QTest::addColumn<bool>("fills"); // the artwork fills its place, not only lies in it
         auto place = [](double x0, double x1, double y0, double y1) {
             return QRectF(x0, y0, x1 - x0, y1 - y0);
         };
-        QTest::newRow("btnPrev") << "btnPrev" << place(129, 192, 290, 460);
-        QTest::newRow("btnNext") << "btnNext" << place(833, 892, 291, 459);
-        QTest::newRow("btnSolve") << "btnSolve" << place(199, 328, 633, 660);
-        QTest::newRow("btnReset") << "btnReset" << place(347, 476, 633, 660);
-        QTest::newRow("btnFlip") << "btnFlip" << place(495, 625, 633, 660);
-        QTest::newRow("btnHelp") << "btnHelp" << place(782, 894, 704, 755);
-        QTest::newRow("btnExit") << "btnExit" << place(903, 1014, 704, 755);
-        QTest::newRow("btnPause") << "btnPause" << place(20, 80, 676, 736);
-        QTest::newRow("title") << "title" << place(7, 314, 13, 119);
-        QTest::newRow("board") << "board" << place(174, 851, 119, 675);
-        QTest::newRow("instruction") << "instruction" << place(364, 666, 127, 141);
+        QTest::newRow("btnPrev") << "btnPrev" << place(129, 192, 290, 460) << true;
+        QTest::newRow("btnNext") << "btnNext" << place(833, 892, 291, 459) << true;
+        QTest::newRow("btnSolve") << "btnSolve" << place(199, 328, 633, 660) << true;
+        QTest::newRow("btnReset") << "btnReset" << place(347, 476, 633, 660) << true;
+        QTest::newRow("btnFlip") << "btnFlip" << place(495, 625, 633, 660) << true;
+        QTest::newRow("btnHelp") << "btnHelp" << place(782, 894, 704, 755) << true;
+        QTest::newRow("btnExit") << "btnExit" << place(903, 1014, 704, 755) << true;
+        QTest::newRow("btnPause") << "btnPause" << place(20, 80, 676, 736) << true;
+        QTest::newRow("title") << "title" << place(7, 314, 13, 119) << true;
+        QTest::newRow("board") << "board" << place(174, 851, 119, 675) << true;
+        // Shorter than the place it was given, since it names the turn control too.
+        QTest::newRow("instruction") << "instruction" << place(364, 666, 127, 141) << false;
+        QTest::newRow("btnFigures") << "btnFigures" << place(100, 230, 716, 743) << true;
+        QTest::newRow("btnHint") << "btnHint" << place(248, 378, 716, 743) << true;
+        QTest::newRow("btnTurn") << "btnTurn" << place(396, 526, 716, 743) << true;
+        QTest::newRow("btnFigur") << "btnFigur" << place(702, 825, 632, 663) << true;
     }
     void elementsLieAtTheirPlaces() {
         QFETCH(QString, instance);
         QFETCH(QRectF, place);
+        QFETCH(bool, fills);
         P->ToRest();
         QRectF r = P->Swf.StageRect(instance);
         const double slack = 1.5;
-        QVERIFY2(r.left() >= place.left() - slack && r.right() <= place.right() + slack &&
-                     r.top() >= place.top() - slack && r.bottom() <= place.bottom() + slack &&
-                     r.width() >= place.width() - 4 && r.height() >= place.height() - 4,
-                 qPrintable(QString("%1: %2-%3; %4-%5")
-                                .arg(instance)
-                                .arg(r.left())
-                                .arg(r.right())
-                                .arg(r.top())
-                                .arg(r.bottom())));
+        QVERIFY2(
+            r.left() >= place.left() - slack && r.right() <= place.right() + slack &&
+                r.top() >= place.top() - slack && r.bottom() <= place.bottom() + slack &&
+                (!fills || (r.width() >= place.width() - 4 && r.height() >= place.height() - 4)),
+            qPrintable(QString("%1: %2-%3; %4-%5")
+                           .arg(instance)
+                           .arg(r.left())
+                           .arg(r.right())
+                           .arg(r.top())
+                           .arg(r.bottom())));
     }
 
     void musicStartsWhenTheToggleIsPlaced() {

@@ -9,7 +9,7 @@ function(expect_same made committed what)
     endif()
 endfunction()
 
-execute_process(COMMAND ${GLYPHS} ${FONT} "Vivido Kitabı?yardımçıkış"
+execute_process(COMMAND ${GLYPHS} ${FONT} "Vivido Kitabı?yardımçıkışgeri alkaydetyazdır"
                 OUTPUT_FILE ${OUT}/glyphs.json RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "vivido_glyphs failed")

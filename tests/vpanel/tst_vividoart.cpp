@@ -137,6 +137,15 @@ private slots:
             QTest::addRow("exit %s", look)
                 << QString("exit-%1").arg(look) << Place(903, 1014, 704, 755);
         }
+        // the controls that take back, keep and print, left of help on the bar
+        const struct {
+            const char* Name;
+            int X0, X1;
+        } added[] = {{"undo", 419, 531}, {"save", 540, 652}, {"print", 661, 773}};
+        for (const auto& b : added)
+            for (const char* look : looks)
+                QTest::addRow("%s %s", b.Name, look)
+                    << QString("%1-%2").arg(b.Name, look) << Place(b.X0, b.X1, 704, 755);
         for (int n = 1; n <= 10; ++n)
             QTest::addRow("swatch %d", n)
                 << QString("swatch%1").arg(n, 2, 10, QChar('0')) << Place(65, 152, 89, 176);
@@ -247,6 +256,10 @@ private slots:
                                    << "help-over";
         QTest::newRow("exit over") << "exit-up"
                                    << "exit-over";
+        for (const char* b : {"undo", "save", "print"})
+            for (const char* look : {"over", "down"})
+                QTest::addRow("%s %s", b, look)
+                    << QString("%1-up").arg(b) << QString("%1-%2").arg(b, look);
         for (int n = 1; n <= 10; ++n) {
             const QString b = QString("btn%1-").arg(n, 2, 10, QChar('0'));
             QTest::addRow("btn%02d over", n) << b + "up" << b + "over";

@@ -24,6 +24,7 @@ const QPointF BrushTips[11] = {{},         {63, 425},  {101, 540}, {164, 685},
                                {341, 674}, {436, 676}, {569, 675}, {712, 671},
                                {919, 610}, {931, 473}, {949, 203}};
 const QPointF Prev(140, 296), Next(884, 296), Help(838, 730), Exit(958, 730), Toggle(58, 708);
+const QPointF Undo(475, 730), Save(596, 730), Print(717, 730);
 const QPointF Backdrop(512, 384);
 
 // The samples the disk audio driver wrote, 16-bit as the mixer is opened.
@@ -113,6 +114,75 @@ private slots:
         Swf->SetMovie(QString::fromLatin1(VividoPanelMovie));
         Swf->show();
         QVERIFY(Swf->IsLoaded());
+    }
+
+    void confirmation_data() {
+        QTest::addColumn<QString>("clip");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("sound");
+        QTest::newRow("saved") << "save_mc"
+                               << "btnSave"
+                               << "ok"
+                               << "done";
+        QTest::newRow("not saved") << "save_mc"
+                                   << "btnSave"
+                                   << "fail"
+                                   << "oops";
+        QTest::newRow("printed") << "print_mc"
+                                 << "btnPrint"
+                                 << "ok"
+                                 << "done";
+        QTest::newRow("not printed") << "print_mc"
+                                     << "btnPrint"
+                                     << "fail"
+                                     << "oops";
+    }
+
+    // The host answers a save or a print by sending the button's clip to "ok" or
+    // "fail": its sound plays at once, the button moves or greys while a sign shows
+    // above it, and within two seconds the clip is at rest again, the button as before.
+    void confirmation() {
+        QFETCH(QString, clip);
+        QFETCH(QString, button);
+        QFETCH(QString, label);
+        QFETCH(QString, sound);
+        QVERIFY(PlayTo(30));
+        const QRectF rest = Swf->StageRect(button);
+        QCOMPARE(Swf->CurrentFrame(clip), 1);
+        Sounds.clear();
+        Swf->TGotoLabel(clip, label);
+        QVERIFY(Swf->IsPlaying(clip));
+        QVERIFY2(Sounds.join(' ').contains(sound), qPrintable(Sounds.join(' ')));
+        Swf->StepFrames(6);
+        QVERIFY(Swf->StageRect(button) != rest);
+        QVERIFY(Swf->StageRect(clip).top() < rest.top() - 5); // the sign above the button
+        Swf->StepFrames(48);
+        QCOMPARE(Swf->CurrentFrame(clip), 1);
+        QVERIFY(!Swf->IsPlaying(clip));
+        QCOMPARE(Swf->StageRect(button), rest);
+        Commands.clear();
+        Press(button == "btnSave" ? Save : Print);
+        QCOMPARE(Codes().size(), 1);
+    }
+
+    // A control a setting turns off is not drawn and takes no press.
+    void hiddenByTheHost() {
+        Swf->SetInstanceHidden("save_mc", true);
+        QVERIFY(PlayTo(30));
+        Commands.clear();
+        QVERIFY(!Swf->IsVisible("btnSave"));
+        Press(Save);
+        QVERIFY(Commands.isEmpty());
+        Swf->SetInstanceHidden("save_mc", false);
+        QVERIFY(Swf->IsVisible("btnSave"));
+        Press(Save);
+        QCOMPARE(Codes(), QStringList{"41"});
+        Release(Save);
+        Swf->SetInstanceHidden("btnExit", true);
+        QVERIFY(!Swf->IsVisible("btnExit"));
+        Press(Exit);
+        QCOMPARE(Codes(), QStringList{"41"});
     }
 
     void cleanup() {
@@ -269,6 +339,9 @@ private slots:
         QTest::addColumn<int>("firstFrame");
         QTest::newRow("btnHelp") << "btnHelp" << Help << "30" << 20;
         QTest::newRow("btnExit") << "btnExit" << Exit << "31" << 20;
+        QTest::newRow("btnUndo") << "btnUndo" << Undo << "40" << 20;
+        QTest::newRow("btnSave") << "btnSave" << Save << "41" << 20;
+        QTest::newRow("btnPrint") << "btnPrint" << Print << "42" << 20;
         QTest::newRow("btnPrev") << "btnPrev" << Prev << "21" << 30;
         QTest::newRow("btnNext") << "btnNext" << Next << "22" << 30;
     }
@@ -309,6 +382,9 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("btnPrev") << Prev << "btnPrev";
         QTest::newRow("btnNext") << Next << "btnNext";
+        QTest::newRow("btnUndo") << Undo << "btnUndo";
+        QTest::newRow("btnSave") << Save << "btnSave";
+        QTest::newRow("btnPrint") << Print << "btnPrint";
     }
 
     void arrowRollOverPlaysTheClick() {

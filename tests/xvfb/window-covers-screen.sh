@@ -23,7 +23,8 @@ app=$!
 name=$(basename "$program")
 [ "$name" = Vivido ] && name="Vivido Kitab"
 
-for _ in $(seq 100); do
+# Generous: a loaded machine may take seconds to map the first window.
+for _ in $(seq 300); do
     for w in $(DISPLAY=$display xdotool search --onlyvisible --name "^$name" 2>/dev/null); do
         geometry=$(DISPLAY=$display xdotool getwindowgeometry "$w")
         if grep -q "Position: 0,0" <<<"$geometry" && grep -q "Geometry: ${width}x${height}" <<<"$geometry"; then

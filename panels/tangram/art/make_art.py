@@ -248,11 +248,16 @@ def board():
           '<rect x="182" y="127" width="661" height="540" rx="19" fill="#FFFF00"/>')
 
 
+INSTRUCTION = "Şekli sağ tuşla ya da «döndür» ile çevirin."
+
+
 def instruction():
-    s, size = "Şekli çevirmek için farenin sağ tuşunu kullanın.", 14
+    # Centred in its place 364-666, which the shorter caption no longer fills.
+    s, size = INSTRUCTION, 14
     squeeze = min(1.0, 301.0 / REGULAR.width(s, size))
-    group("instruction", '<g transform="translate(364 0) scale(%s 1)">%s</g>'
-          % (f(squeeze), text(0, 138, s, size, "#333333", font=REGULAR)))
+    x0 = 515 - REGULAR.width(s, size) * squeeze / 2
+    group("instruction", '<g transform="translate(%s 0) scale(%s 1)">%s</g>'
+          % (f(x0), f(squeeze), text(0, 138, s, size, "#333333", font=REGULAR)))
 
 
 # ---------------------------------------------------------------- arrow tabs
@@ -272,21 +277,65 @@ def tabs():
 
 # --------------------------------------------------------------------- pills
 
+BAR_PILL_Y = 716  # the pills on the bottom bar, centred on its buttons
+
 PILLS = [
-    # id, x0, x1, rest stops, knob hues (light, mid, dark), over stops, caption, caption shadow
-    ("solve", 199, 328, [(0, "#E9F1F2"), (0.45, "#1E88BC"), (1, "#161B88")], ("#FFFFFF", "#00A0C6", "#0A50A1"),
-     [(0, "#0066CC"), (1, "#FFFFFF")], "çöz", "#0A2A6A"),
-    ("reset", 347, 476, [(0, "#E9F1F2"), (0.45, "#F0037F"), (1, "#BF0764")], ("#E9F1F2", "#F0037F", "#BF0764"),
-     [(0, "#CA066A"), (1, "#FFFFFF")], "yenile", "#6A0030"),
-    ("flip", 495, 625, [(0, "#FFFFFF"), (1, "#009900")], ("#FFFFFF", "#33B833", "#009900"),
-     [(0, "#009900"), (1, "#FFFFFF")], "ters çevir", "#004400"),
+    # id, x0, x1, y0, rest stops, knob hues (light, mid, dark), over stops, caption, caption outline, icon
+    ("solve", 199, 328, 633, [(0, "#E9F1F2"), (0.45, "#1E88BC"), (1, "#161B88")], ("#FFFFFF", "#00A0C6", "#0A50A1"),
+     [(0, "#0066CC"), (1, "#FFFFFF")], "çöz", "#0A2A6A", None),
+    ("reset", 347, 476, 633, [(0, "#E9F1F2"), (0.45, "#F0037F"), (1, "#BF0764")], ("#E9F1F2", "#F0037F", "#BF0764"),
+     [(0, "#CA066A"), (1, "#FFFFFF")], "yenile", "#6A0030", None),
+    ("flip", 495, 625, 633, [(0, "#FFFFFF"), (1, "#009900")], ("#FFFFFF", "#33B833", "#009900"),
+     [(0, "#009900"), (1, "#FFFFFF")], "ters çevir", "#004400", None),
+    ("figures", 100, 230, BAR_PILL_Y, [(0, "#FFF4E0"), (0.45, "#FF9900"), (1, "#C44E00")],
+     ("#FFFFFF", "#FFB030", "#C44E00"), [(0, "#E67E00"), (1, "#FFFFFF")], "şekiller", "#5A2400", "grid"),
+    ("hint", 248, 378, BAR_PILL_Y, [(0, "#F3E9F7"), (0.45, "#9B59B6"), (1, "#5B2C83")],
+     ("#FFFFFF", "#B47CD0", "#5B2C83"), [(0, "#7D3C98"), (1, "#FFFFFF")], "ipucu", "#34105A", "bulb"),
+    ("turn", 396, 526, BAR_PILL_Y, [(0, "#E6F7F4"), (0.45, "#16A085"), (1, "#0B5E4E")],
+     ("#FFFFFF", "#2CC3A5", "#0B5E4E"), [(0, "#0E8C73"), (1, "#FFFFFF")], "döndür", "#053A30", "turn"),
 ]
+
+CAPTION_OUTLINE = 3.2  # the caption's dark rim, stage pixels, so white reads on any gradient
+
+
+def luminance(hex_colour):
+    def channel(c):
+        c /= 255
+        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
+    return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b)
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+def knob_icon(kind, cx, cy, dark):
+    """A white symbol on the knob, for the controls a child cannot read yet."""
+    if kind == "grid":
+        return "".join('<rect x="%s" y="%s" width="5" height="5" rx="1" fill="#FFFFFF" stroke="%s" stroke-width="0.8"/>'
+                       % (f(cx - 5.5 + dx), f(cy - 5.5 + dy), dark) for dx in (0, 6) for dy in (0, 6))
+    if kind == "bulb":
+        return ('<circle cx="%s" cy="%s" r="4.6" fill="#FFF7A0" stroke="%s" stroke-width="1"/>'
+                '<rect x="%s" y="%s" width="4.4" height="3.6" rx="1" fill="#FFFFFF" stroke="%s" stroke-width="0.8"/>'
+                % (f(cx), f(cy - 1.6), dark, f(cx - 2.2), f(cy + 2.6), dark))
+    if kind == "turn":
+        r = 5
+        x0, y0 = cx + r * math.cos(math.radians(-60)), cy + r * math.sin(math.radians(-60))
+        x1, y1 = cx + r * math.cos(math.radians(200)), cy + r * math.sin(math.radians(200))
+        return ('<path d="M%s,%s A%s,%s 0 1 1 %s,%s" fill="none" stroke="#FFFFFF" stroke-width="2.4" stroke-linecap="round"/>'
+                '<polygon points="%s,%s %s,%s %s,%s" fill="#FFFFFF"/>'
+                % (f(x1), f(y1), r, r, f(x0), f(y0), f(x0 - 3.8), f(y0 - 1.2), f(x0 + 1.4), f(y0 - 4.4), f(x0 + 1.6), f(y0 + 1.6)))
+    return ""
 
 
 def pills():
-    y0, h = 633, 27
-    cy = y0 + h / 2
-    for pid, x0, x1, rest, knob, over, caption, shade in PILLS:
+    h = 27
+    for pid, x0, x1, y0, rest, knob, over, caption, shade, icon in PILLS:
+        # White on its dark rim is what the eye reads, whatever the pill's gradient beneath.
+        assert contrast("#FFFFFF", shade) >= 3, (pid, contrast("#FFFFFF", shade))
+        cy = y0 + h / 2
         radial("gKnob-" + pid, [(0, knob[0]), (0.55, knob[1]), (1, knob[2])], cx=0.4, cy=0.35, r=0.6)
         linear("gPill-%s-up" % pid, rest)
         linear("gPill-%s-over" % pid, over)
@@ -299,15 +348,30 @@ def pills():
             width = room
         tx = x0 + h + 3 + (room - width) / 2
         base = cy + 7.0
-        cap = ('<g transform="translate(%s 0) scale(%s 1)">%s%s</g>'
+        rim = ' stroke="%s" stroke-width="%s" stroke-linejoin="round"' % (shade, f(CAPTION_OUTLINE / squeeze))
+        cap = ('<g transform="translate(%s 0) scale(%s 1)">%s%s%s</g>'
                % (f(tx), f(squeeze), text(1.2 / squeeze, base + 1.2, caption, size, shade, extra=' fill-opacity="0.55"'),
-                  text(0, base, caption, size, "#FFFFFF")))
+                  text(0, base, caption, size, shade, extra=rim), text(0, base, caption, size, "#FFFFFF")))
         for look in ("up", "over"):
             group("%s-%s" % (pid, look),
                   '<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="url(#gPill-%s-%s)" stroke="%s" stroke-width="1"/>'
-                  '<circle cx="%s" cy="%s" r="%s" fill="url(#gKnob-%s)" stroke="%s" stroke-width="1"/>%s'
+                  '<circle cx="%s" cy="%s" r="%s" fill="url(#gKnob-%s)" stroke="%s" stroke-width="1"/>%s%s'
                   % (f(x0 + 0.5), f(y0 + 0.5), f(x1 - x0 - 1), f(h - 1), f((h - 1) / 2), pid, look, knob[2],
-                     f(x0 + h / 2), f(cy), f(h / 2 - 1.5), pid, knob[2], cap))
+                     f(x0 + h / 2), f(cy), f(h / 2 - 1.5), pid, knob[2], knob_icon(icon, x0 + h / 2, cy, knob[2]), cap))
+
+
+# ------------------------------------------------------ counter button, name star
+
+def counter_button():
+    """A soft plate under the counter: pressing the counter opens the chooser."""
+    for look, fill, edge in (("up", "#FFF9A8", "#E8C840"), ("over", "#FFD27A", "#E07000")):
+        group("figurPlate-" + look, '<rect x="702.5" y="632.5" width="122" height="30" rx="9" fill="%s" '
+              'stroke="%s" stroke-width="1.5"/>' % (fill, edge))
+
+
+def name_star():
+    group("name-star", '<polygon points="%s" fill="#FFC800" stroke="#805000" stroke-width="1.6" '
+          'stroke-linejoin="round"/>' % star_points(761, 729, 13, 5.8))
 
 
 # --------------------------------------------------------- bottom bar, help, exit, toggle
@@ -358,6 +422,8 @@ def main():
     board()
     tabs()
     pills()
+    counter_button()
+    name_star()
     shared_elements()
     instruction()
     tebrik()

@@ -479,7 +479,7 @@ def bar(doc):
     doc.group("bar", parts)
 
 
-def command_button(doc, name, x0, x1, text, icon):
+def command_button(doc, name, x0, x1, text, icon, looks=("up", "over")):
     y0, y1 = 704, 755
     w, h = x1 - x0, y1 - y0
     bevel = doc.grad("%s-bevel" % name, 0, y0, 0, y1,
@@ -491,21 +491,98 @@ def command_button(doc, name, x0, x1, text, icon):
     tw = text_width(text, text_size)
     start = x0 + (w - (icon_w + 6 + tw)) / 2
     shadow = ' stroke="#0A50A1" stroke-width="%s" stroke-linejoin="round"'
-    for look in ("up", "over"):
-        face = "#00A0C6" if look == "up" else glow
+    for look in looks:
+        # pressed: the face sinks to the bar's deep blue and what is on it one pixel down
+        face = {"up": "#00A0C6", "over": glow, "down": "#0A72B5"}[look]
+        sink = 1 if look == "down" else 0
         parts = [
             '<rect x="%s" y="%s" width="%s" height="%s" rx="12" fill="%s" stroke="#0A50A1" '
             'stroke-width="1.5"/>' % (x0 + 0.75, y0 + 0.75, w - 1.5, h - 1.5, bevel),
             '<rect x="%s" y="%s" width="%s" height="%s" rx="10" fill="%s"/>' % (
                 x0 + 3.5, y0 + 3.5, w - 7, h - 7, face),
         ]
-        parts += icon(start, icon_w, look)
+        content = icon(start, icon_w, look)
         base = y0 + h / 2 + 7
-        parts.append(caption(text, text_size, start + icon_w + 6, base + 0.8, "#0A50A1",
-                             ' fill-opacity="0.6"' + (shadow % f(2.5 / (text_size / 1000)))
-                             + ' stroke-opacity="0.6"'))
-        parts.append(caption(text, text_size, start + icon_w + 6, base, "#FFFFFF"))
-        doc.group("%s-%s" % (name, look), parts)
+        content.append(caption(text, text_size, start + icon_w + 6, base + 0.8, "#0A50A1",
+                               ' fill-opacity="0.6"' + (shadow % f(2.5 / (text_size / 1000)))
+                               + ' stroke-opacity="0.6"'))
+        content.append(caption(text, text_size, start + icon_w + 6, base, "#FFFFFF"))
+        if sink:
+            content = ['<g transform="translate(0,%d)">%s</g>' % (sink, "".join(content))]
+        doc.group("%s-%s" % (name, look), parts + content)
+
+
+def shadowed(paths):
+    """Icon paths drawn twice: a half-transparent blue shadow, then white on top."""
+    out = []
+    for colour, dx, dy, extra in (("#0A50A1", 1, 1.2, ' stroke-opacity="0.6" fill-opacity="0.6"'),
+                                  ("#FFFFFF", 0, 0, "")):
+        out.append('<g transform="translate(%s,%s)"%s>%s</g>' % (
+            f(dx), f(dy), extra, "".join(p.replace("INK", colour) for p in paths)))
+    return out
+
+
+def undo_icon(x, w, look):
+    # an arrow bending back to the left: the way the last brush stroke goes away
+    cx, cy = x + w / 2 + 1, 731
+    arc = ('<path d="M%s C%s %s %s" fill="none" stroke="INK" stroke-width="4" '
+           'stroke-linecap="round"/>' % (pt((cx - 8, cy - 6)), pt((cx + 14, cy - 12)),
+                                          pt((cx + 14, cy + 12)), pt((cx - 4, cy + 10))))
+    head = '<path d="M%s L%s L%s Z" fill="INK" stroke="INK" stroke-width="2" ' \
+           'stroke-linejoin="round"/>' % (pt((cx - 15, cy - 6)), pt((cx - 5, cy - 14)),
+                                          pt((cx - 5, cy + 2)))
+    return shadowed([arc, head])
+
+
+def save_icon(x, w, look):
+    # a framed picture (a hill and the sun) with an arrow going into it: keep it
+    x0, y0 = x + 1, 716
+    frame = ('<rect x="%s" y="%s" width="24" height="20" rx="3" fill="none" stroke="INK" '
+             'stroke-width="3"/>' % (f(x0), y0))
+    hill = '<path d="M%s Q%s %s Z" fill="INK"/>' % (
+        pt((x0 + 3, y0 + 17)), pt((x0 + 10, y0 + 6)), pt((x0 + 21, y0 + 17)))
+    sun_disc = '<circle cx="%s" cy="%s" r="2.6" fill="INK"/>' % (f(x0 + 18), y0 + 6)
+    arrow = ('<path d="M%s L%s M%s L%s L%s" fill="none" stroke="INK" stroke-width="3" '
+             'stroke-linecap="round" stroke-linejoin="round"/>' % (
+                 pt((x0 + 12, y0 - 7)), pt((x0 + 12, y0 + 2)), pt((x0 + 8, y0 - 2)),
+                 pt((x0 + 12, y0 + 2)), pt((x0 + 16, y0 - 2))))
+    return shadowed([frame, hill, sun_disc, arrow])
+
+
+def print_icon(x, w, look):
+    # a printer: the paper going in at the top, the body, the sheet coming out
+    x0, y0 = x, 717
+    paper_in = ('<rect x="%s" y="%s" width="14" height="7" fill="none" stroke="INK" '
+                'stroke-width="2.5"/>' % (f(x0 + 6), y0 - 5))
+    body = '<rect x="%s" y="%s" width="26" height="12" rx="3" fill="INK"/>' % (f(x0), y0 + 2)
+    paper_out = ('<path d="M%s L%s L%s L%s Z" fill="INK" stroke="#0A72B5" stroke-width="1.5" '
+                 'stroke-linejoin="round"/>' % (pt((x0 + 5, y0 + 10)), pt((x0 + 21, y0 + 10)),
+                                                 pt((x0 + 21, y0 + 22)), pt((x0 + 5, y0 + 22))))
+    return shadowed([paper_in, body, paper_out])
+
+
+def badges(doc):
+    """The signs a kept or printed picture gets on its button: a green tick when it
+    went well, a soft grey cloud when it could not be done (no red, no cross)."""
+    for name, (x0, x1) in NEW_BUTTONS.items():
+        cx, cy = x1 - 8, 706
+        doc.group("%s-ok" % name, [
+            '<circle cx="%s" cy="%s" r="13" fill="#33A02C" stroke="#FFFFFF" stroke-width="2.5"/>'
+            % (cx, cy),
+            '<path d="M%s L%s L%s" fill="none" stroke="#FFFFFF" stroke-width="3.5" '
+            'stroke-linecap="round" stroke-linejoin="round"/>' % (
+                pt((cx - 6, cy)), pt((cx - 1.5, cy + 5)), pt((cx + 6.5, cy - 5)))])
+        puffs = [(-6, 2, 6), (0, -3, 7.5), (7, 1, 6), (1, 4, 6)]
+        doc.group("%s-fail" % name, [
+            '<g fill="#DDE3EA" stroke="#7D8A99" stroke-width="2">%s</g>' % "".join(
+                '<circle cx="%s" cy="%s" r="%s"/>' % (f(cx + dx), f(cy + dy), f(r))
+                for dx, dy, r in puffs),
+            '<g fill="#DDE3EA">%s</g>' % "".join(
+                '<circle cx="%s" cy="%s" r="%s"/>' % (f(cx + dx), f(cy + dy), f(r - 1))
+                for dx, dy, r in puffs),
+            '<path d="M%s Q%s %s" fill="none" stroke="#7D8A99" stroke-width="2" '
+            'stroke-linecap="round"/>' % (pt((cx - 4, cy + 4)), pt((cx, cy + 1)),
+                                          pt((cx + 4, cy + 4)))])
 
 
 def help_icon(x, w, look):
@@ -588,6 +665,13 @@ def backdrop(doc):
     doc.group("backdrop", ['<rect x="192" y="144" width="640" height="480" fill="#FFFF00"/>'])
 
 
+# The controls that keep, print and take back a picture, on the bottom bar left of
+# help and exit (stage x ranges; y 704-755 like theirs), the same size and gap.
+NEW_BUTTONS = {"undo": (419, 531), "save": (540, 652), "print": (661, 773)}
+NEW_BUTTON_FACES = {"undo": ("geri al", undo_icon), "save": ("kaydet", save_icon),
+                    "print": ("yazdır", print_icon)}
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "vivido.svg")
     doc = Doc()
@@ -600,18 +684,24 @@ def main():
     bar(doc)
     command_button(doc, "help", 782, 894, "yardım", help_icon)
     command_button(doc, "exit", 903, 1014, "çıkış", door_icon)
+    for name, (x0, x1) in NEW_BUTTONS.items():
+        text, icon = NEW_BUTTON_FACES[name]
+        command_button(doc, name, x0, x1, text, icon, ("up", "over", "down"))
+    badges(doc)
     backdrop(doc)
     arrows(doc)
     toggle(doc)
     doc.write(out)
     if len(sys.argv) > 2:
         rest = ["bg", "title", "palette-deco", "sun", "swatch01", "bar", "help-up", "exit-up",
+                "undo-up", "save-up", "print-up",
                 "prev-up", "next-up", "pause-face", "waves3"]
         rest += ["btn%02d-up" % b[0] for b in BRUSHES]
         doc.write(sys.argv[2], set(rest))
         look = [g for g in rest if not g.endswith("-up")]
         look += ["btn%02d-%s" % (b[0], ("over", "down")[b[0] % 2]) for b in BRUSHES]
-        look += ["help-over", "exit-up", "prev-over", "next-up", "play-face"]
+        look += ["help-over", "exit-up", "prev-over", "next-up", "play-face",
+                 "undo-over", "save-down", "save-ok", "print-up", "print-fail"]
         doc.write(sys.argv[3], set(look))
 
 

@@ -18,6 +18,15 @@ TOGGLE_CENTRE = [58, 708]
 BAR_CENTRE_AT_REST = 731.25
 BAR_CENTRE_AT_START = 811.25
 
+# The controls that take back, keep and print the picture: instance, command code,
+# the centre of the button at rest (make_art.py NEW_BUTTONS), and whether the host
+# confirms it by sending its clip to "ok" or "fail".
+NEW_BUTTONS = [("undo", "btnUndo", "40", [475, 729.5], False),
+               ("save", "btnSave", "41", [596, 729.5], True),
+               ("print", "btnPrint", "42", [717, 729.5], True)]
+OK_FRAMES = (2, 25)     # a bounce and a green tick, about a second
+FAIL_FRAMES = (26, 61)  # greyed, a slow wobble and a grey cloud, about a second and a half
+
 
 def art(element, **extra):
     return dict({"art": element}, **extra)
@@ -50,6 +59,15 @@ def symbols():
     }
     # every look a button shows is a symbol of its own, named as its SVG element
     looks = ["help-up", "help-over", "exit-up", "exit-over"]
+    for name, _, code, centre, confirmed in NEW_BUTTONS:
+        looks += ["%s-%s" % (name, l) for l in ("up", "over", "down")]
+        s[name] = {"button": {"up": name + "-up", "over": name + "-over", "down": name + "-down"},
+                   "origin": centre, "press": [["fscommand", code]],
+                   "rollOver": [["sound", "click"]]}
+        if confirmed:
+            s[name + "Ok"] = art(name + "-ok")
+            s[name + "Fail"] = art(name + "-fail")
+            s[name + "Clip"] = confirmation(name, "btn" + name.capitalize())
     looks += ["%s-%s" % (a, l) for a in ("prev", "next") for l in ("up", "over", "down")]
     looks += ["btn%02d-%s" % (n, l) for n in range(1, 11) for l in ("up", "over", "down")]
     for look in looks:
@@ -64,6 +82,34 @@ def symbols():
     s["pause"] = toggle_button("pauseFace", True, 2)
     s["play"] = toggle_button("playFace", False, 1)
     return s
+
+
+def confirmation(name, instance):
+    """save_mc, print_mc: the button at rest on frame 1; the host sends the clip to
+    "ok" or "fail" after the work is done, and the clip comes back to rest on its own."""
+    ok0, ok1 = OK_FRAMES
+    fail0, fail1 = FAIL_FRAMES
+    grey = ["#8A96A3", 0.55]
+    button = {"symbol": name, "name": instance, "keys": [
+        {"f": 1}, {"f": ok0}, {"f": ok0 + 4, "scale": 1.15}, {"f": ok0 + 8, "scale": 0.96},
+        {"f": ok0 + 11, "scale": 1}, {"f": fail0, "tint": ["#8A96A3", 0]},
+        {"f": fail0 + 3, "tint": grey, "rotation": -3}, {"f": fail0 + 8, "rotation": 3},
+        {"f": fail0 + 13, "rotation": -2}, {"f": fail0 + 18, "rotation": 0},
+        {"f": fail1 - 6, "tint": grey}, {"f": fail1, "tint": ["#8A96A3", 0]}]}
+    ok = {"symbol": name + "Ok", "from": ok0, "to": ok1, "keys": [
+        {"f": ok0, "alpha": 0, "scale": 0.5}, {"f": ok0 + 4, "alpha": 1, "scale": 1},
+        {"f": ok1 - 4, "alpha": 1}, {"f": ok1, "alpha": 0}]}
+    fail = {"symbol": name + "Fail", "from": fail0, "to": fail1, "keys": [
+        {"f": fail0, "alpha": 0}, {"f": fail0 + 6, "alpha": 1}, {"f": fail1 - 6, "alpha": 1},
+        {"f": fail1, "alpha": 0}]}
+    return {"clip": {"frames": fail1, "loop": False,
+                     "labels": {"rest": 1, "ok": ok0, "fail": fail0},
+                     "actions": {"1": [["stop"]],
+                                 str(ok0): [["play"], ["sound", "done"]],
+                                 str(ok1): [["gotoAndStop", 1]],
+                                 str(fail0): [["play"], ["sound", "oops"]],
+                                 str(fail1): [["gotoAndStop", 1]]},
+                     "layers": [button, ok, fail]}}
 
 
 def indicator():
@@ -111,10 +157,14 @@ def palette():
 
 
 def bottom_bar():
-    return {"clip": {"frames": 1, "layers": [
-        {"symbol": "bar"},
-        {"symbol": "help", "name": "btnHelp"},
-        {"symbol": "exit", "name": "btnExit"}]}, "origin": [512, BAR_CENTRE_AT_REST]}
+    layers = [{"symbol": "bar"}]
+    for name, instance, _, _, confirmed in NEW_BUTTONS:
+        if confirmed:
+            layers.append({"symbol": name + "Clip", "name": name + "_mc"})
+        else:
+            layers.append({"symbol": name, "name": instance})
+    layers += [{"symbol": "help", "name": "btnHelp"}, {"symbol": "exit", "name": "btnExit"}]
+    return {"clip": {"frames": 1, "layers": layers}, "origin": [512, BAR_CENTRE_AT_REST]}
 
 
 def timeline():
@@ -141,7 +191,8 @@ def timeline():
 
 def movie():
     return {"stage": [1024, 768], "fps": 24, "background": "#FFFFFF", "art": "vivido.svg",
-            "sounds": {"music": "sounds/music.mp3", "click": "sounds/click.mp3"},
+            "sounds": {"music": "sounds/music.mp3", "click": "sounds/click.mp3",
+                       "done": "sounds/done.mp3", "oops": "sounds/oops.mp3"},
             "symbols": symbols(), "timeline": timeline()}
 
 

@@ -1,6 +1,6 @@
 #include "TPageImage.h"
 
-#include "PagePalette.h"
+#include "PageColours.h"
 
 TPageImage::TPageImage(int width, int height, quint8 fill)
     : FWidth(width), FHeight(height), FIndex(size_t(width) * height, fill) {}

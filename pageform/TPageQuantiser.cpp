@@ -1,6 +1,6 @@
 #include "TPageQuantiser.h"
 
-#include "PagePalette.h"
+#include "PageColours.h"
 #include "TRegionMap.h"
 
 using namespace PagePalette;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "TPiece.h"
+
+#include <cstdint>
+#include <vector>
+
+class TTangram;
+
+// One press of the hint: a piece from the tray onto an uncovered part where
+// the fit test accepts it, or, when no piece fits anywhere, one misplaced
+// piece back home. A piece lying exactly on a part no other piece covers is
+// in place and is never moved.
+struct THintMove {
+    enum TKind { None, Place, SendHome };
+    TKind Kind = None;
+    int32_t Piece = -1;
+    TPiece To; // the piece as it will lie
+};
+
+class THint {
+public:
+    // Looks at the board as it lies; no piece may be carried.
+    static THintMove Next(const TTangram& Board);
+    // Pieces in the play area that are not in place.
+    static int MisplacedCount(const TTangram& Board);
+
+private:
+    static std::vector<bool> InPlace(const TTangram& Board, std::vector<bool>& Covered);
+};
