@@ -80,10 +80,12 @@ void TMainForm::WatchScreens() {
     });
 }
 
+// A screen of the same size (or a window of a fixed size, told of by the screen hook) changes
+// nothing, and leaves the window where it stands.
 void TMainForm::ScreenChanged() {
     const int w = GetSystemMetrics(SM_CXSCREEN);
     const int h = GetSystemMetrics(SM_CYSCREEN);
-    if (w <= 0 || h <= 0) return;
+    if (w <= 0 || h <= 0 || QSize(w, h) == FLayout.Screen) return;
     const QSize before = Panel1->size();
     SetBounds(this, 0, 0, w, h);
     LayOut(w, h);

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QPointF>
 #include <QRectF>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -95,6 +96,9 @@ private:
     void CatchUp();
     void Outside();
     QPointF StagePoint(const QPointF& widget) const;
+    void Resized(bool repaint = true);
+    QSize DeviceSize(); // notes the device pixel ratio on the way
+    QRegion ToWidget(const QRegion& device) const;
 
     QString FMovie;
     std::unique_ptr<TMoviePlayer> FPlayer;
@@ -102,6 +106,7 @@ private:
     static const QElapsedTimer& Epoch();
     qint64 FramesSinceEpoch() const;
 
+    double FDpr = 1;
     QTimer FClock;
     qint64 FFirstFrame = 0; // frames of the shared epoch before this clock started
     qint64 FFramesDone = 0;

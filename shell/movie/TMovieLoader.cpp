@@ -457,8 +457,11 @@ bool TReader::Document(const QJsonObject& o) {
         return Fail(QStringLiteral("stage must be [width, height], 1 to 8192 each"));
     Doc.Stage = QSizeF(w, h);
     if (o.contains(QStringLiteral("fps")) && !Int(o["fps"], 1, 120, Doc.Fps, "fps")) return false;
-    if (o.contains(QStringLiteral("background")) &&
-        !Colour(o["background"], Doc.Background, "background"))
+    // "none": the stage is transparent, and whatever lies under the control shows through.
+    if (o["background"] == QStringLiteral("none"))
+        Doc.Background = Qt::transparent;
+    else if (o.contains(QStringLiteral("background")) &&
+             !Colour(o["background"], Doc.Background, "background"))
         return false;
     if (!o.value(QStringLiteral("symbols")).isObject() ||
         !o.value(QStringLiteral("timeline")).isObject())
