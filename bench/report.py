@@ -96,6 +96,15 @@ for p in ("vivido", "tangram"):
          r and r.get("peak_rss_mb"), 80, "MB", "{:.1f}")
     goal(f"{p}: CPU at rest over 20 s, 1920x1080 (median of 3 runs)", r and r["cpu_percent"],
          0.5 if p == "vivido" else 2, "% of one core")
+    for mode, what in (("asleep", "asleep after the idle timeout"), ("hidden", "hidden (unmapped)")):
+        a = load(f"paired_{p}_{mode}.json")
+        goal(f"{p}: CPU {what}, program + X server, 1920x1080 (median of 3 paired runs)",
+             a and a["both_percent"], 0.1, "% of one core")
+        goal(f"{p}: wake-ups {what} (median of 3 paired runs)", a and a["wakeups_per_s"], 2,
+             "a second")
+    f = load(f"first_press_{p}.json")
+    goal(f"{p}: first {'fill' if p == 'vivido' else 'pick-up'} after start, 1920x1080 on Xvfb (median of 9 cold starts)",
+         f and f.get("first_press_ms"), 10, "ms")
 
 cpu = subprocess.run(["sh", "-c", "grep -m1 'model name' /proc/cpuinfo | cut -d: -f2"], capture_output=True, text=True).stdout.strip()
 lines = [
@@ -103,8 +112,8 @@ lines = [
     "",
     f"Made by `scripts/bench-report` on {date.today().isoformat()}, {os.cpu_count()} cores ({cpu}), {platform.system()} {platform.release()}.",
     "Frame and start-up figures are taken on Qt's offscreen platform; CPU at rest runs the real program on a",
-    "private Xvfb server with the SDL dummy audio driver. Figures vary with the machine's load; the",
-    "benchmarks themselves are in `bench/<unit>/`.",
+    "private Xvfb server with the SDL dummy audio driver (`bench/programs/rest-once.sh`), and so does the",
+    "first press. Figures vary with the machine's load; the benchmarks themselves are in `bench/<unit>/`.",
     "",
     "## Against the goals",
     "",
@@ -136,6 +145,55 @@ def runs(x):
 for p, what in floors:
     f, r = load(f"floor_{p}.json"), load(f"rest_{p}.json")
     lines.append(f"| {p} | {what} | {runs(f)} | {runs(r)} |")
+def rounded(values):
+    return ", ".join(f"{v:.2f}" for v in values)
+
+
+lines += ["", "## Awake, asleep and hidden",
+          "",
+          "`bench/programs/rest-once.sh`, full screen at 1920x1080 on Xvfb: 6 s after the start (7 s when",
+          "hidden), 20 s measured. *Awake*: at rest as it starts. *Asleep*: `idle-timeout=2` in a settings",
+          "file of its own, so that it has slept for 2 s after the 2 s fade when the 20 s begin. *Hidden*:",
+          "`idle-timeout=0` and its windows unmapped with `xdotool windowunmap`, as a window manager does when",
+          "it minimises a window (Xvfb runs no window manager). CPU is user + system time in percent of one",
+          "core, of the program and of the X server; wake-ups are the program's voluntary context switches",
+          "a second, over all its threads (`/proc/PID/task/TID/status`). Three rounds, each running every",
+          "program in every state once, so that the figures compared share the same minutes; the median",
+          "of the three is given with the runs behind it, which show the machine's noise.",
+          "",
+          "| program | state | program CPU | X server CPU | together | wake-ups a second |",
+          "|---|---|---|---|---|---|"]
+for p in ("vivido", "tangram"):
+    for mode in ("awake", "asleep", "hidden"):
+        a = load(f"paired_{p}_{mode}.json")
+        if not a:
+            lines.append(f"| {p} | {mode} | not measured | | | |")
+            continue
+        lines.append(f"| {p} | {mode} | {a['cpu_percent']:.2f} % ({rounded(a['runs'])}) "
+                     f"| {a['x_cpu_percent']:.2f} % ({rounded(a['x_runs'])}) | {a['both_percent']:.2f} % "
+                     f"| {a['wakeups_per_s']:.2f} ({rounded(a['wakeup_runs'])}) |")
+lines += ["", "## The first press",
+          "",
+          "`bench/programs/first-press.sh`: 9 cold starts of `measure_<program> --first-press 300` on Xvfb at",
+          "1920x1080; 300 ms after the work area appears the first press lands in it (Vivido fills a white",
+          "region of the page, Tangram picks up a piece) and, for Vivido, then on a brush of the panel; a",
+          "second later the same presses again on the same places (the same region in another colour, the",
+          "same piece after it was put back). Each is timed from the press until the widget pressed has",
+          "been painted. Medians, and the slowest of the 9.",
+          "",
+          "| program | press | first | later |",
+          "|---|---|---|---|"]
+for p, what in (("vivido", "fill"), ("tangram", "pick-up")):
+    f = load(f"first_press_{p}.json")
+    if not f:
+        lines.append(f"| {p} | {what} | not measured | |")
+        continue
+    for label, key in ((what, "press_ms"), ("brush of the panel", "panel_press_ms")):
+        if f.get("first_" + key, -1) < 0:
+            continue
+        worst = lambda k: max(r[k] for r in f["runs"])
+        lines.append(f"| {p} | {label} | {f['first_' + key]:.2f} ms (slowest {worst('first_' + key):.2f}) "
+                     f"| {f['later_' + key]:.2f} ms (slowest {worst('later_' + key):.2f}) |")
 peer = load("peer_gcompris_tangram.json")
 lines += ["", "## A peer, for scale", ""]
 if peer:

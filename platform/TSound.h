@@ -34,11 +34,28 @@ public:
     // Plays on a free channel (more are added when all are busy); the decoded sound is
     // kept by key. Returns the channel, or -1 when nothing plays.
     int PlayEffect(const QString& key, const QByteArray& data, int loops = 1);
+    // Decodes an effect ahead, so that its first play costs no more than the others.
+    void Preload(const QString& key, const QByteArray& data);
+    bool Decoded(const QString& key) const { return FEffects.value(key).Chunk != nullptr; }
     void StopEffects();
     // Closes the device and forgets every sound; the next call opens it again.
     void Close();
 
-    // Tests: receives "music:<key or size>", "stop", "effect:<key>", "stopEffects".
+    // Asleep, the music stops where it is, effects stop and the device closes, so that
+    // no audio thread wakes the program; meanwhile effects sound nothing and music
+    // started waits. Awake again, the device opens (when it was open, or music waits)
+    // and the music goes on from where it stopped, at full volume.
+    void Sleep();
+    void Wake();
+    bool Asleep() const { return FAsleep; }
+    // Where the music stands in seconds (asleep: where it stopped); 0 when not known.
+    double MusicPosition();
+    // The music's volume, 0..1 of full: a fade steps it down.
+    void SetMusicVolume(double volume);
+    double MusicVolume() const { return FVolume; }
+
+    // Tests: receives "music:<key or size>", "stop", "effect:<key>", "stopEffects",
+    // "sleep", "wake".
     void SetRecorder(std::function<void(const QString& event)> recorder);
 
 private:
@@ -46,6 +63,10 @@ private:
     TSound(const TSound&) = delete;
     void Record(const QString& event);
     void FreeMusic();
+    void StartMusic(double position, int fadeMs);
+    void ApplyVolume();
+    void ForgetOtherFormats();
+    Mix_Chunk* ChunkOf(const QString& key, const QByteArray& data);
 
     struct TEffect {
         QByteArray Data;
@@ -54,8 +75,14 @@ private:
     bool FTried = false;
     bool FOpen = false;
     bool FMusicStarted = false;
+    bool FAsleep = false;
+    bool FWasOpen = false;
     Mix_Music* FMusic = nullptr;
     QByteArray FMusicData;
+    int FMusicLoops = 1;
+    double FMusicPosition = 0;
+    double FVolume = 1;
+    int FFormat[3] = {}; // rate, format, channels of the device as opened
     QHash<QString, TEffect> FEffects;
     int FChannels = Channels;
     std::function<void(const QString&)> FRecorder;

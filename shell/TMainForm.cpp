@@ -6,6 +6,7 @@
 #include "TPanel.h"
 #include "TSettings.h"
 #include "TShockwaveFlash.h"
+#include "TSleeper.h"
 #include "TSystem.h"
 
 #include <QFileInfo>
@@ -35,6 +36,9 @@ void TMainForm::CreateChildren() {
     Swf2 = new TShockwaveFlash(this);
     Swf2->setGeometry(536, 24, 145, 73);
     Swf2->hide();
+    Sleeper = new TSleeper(this, TSettings::Current());
+    Sleeper->Watch(Swf);
+    Sleeper->Watch(Swf2);
     SetKeyPreview(FInfo.KeyPreview);
 }
 

@@ -7,6 +7,7 @@
 
 class TPanel;
 class TShockwaveFlash;
+class TSleeper;
 
 // What tells the two programs' main windows apart at the shell's level.
 struct TProgramInfo {
@@ -27,6 +28,8 @@ public:
     TShockwaveFlash* Swf = nullptr;
     TPanel* Panel1 = nullptr;
     TShockwaveFlash* Swf2 = nullptr;
+    // Puts both movies and the music to sleep when nobody looks or plays.
+    TSleeper* Sleeper = nullptr;
 
     void SwfFSCommand(const QString& command, const QString& args);
     void ShowHelp();

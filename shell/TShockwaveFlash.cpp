@@ -68,6 +68,7 @@ void TShockwaveFlash::SetMovie(const QString& path) {
     FFault = doc ? loader.Faults.value(0)
                  : QStringLiteral("the movie %1 is refused: %2").arg(path, loader.Error);
     FPlayer->SetDocument(std::move(doc));
+    FPrepared = false;
     FRenderer->SetDocument(FPlayer->Document());
     FRenderer->SetSize(DeviceSize());
     setAttribute(Qt::WA_OpaquePaintEvent, FRenderer->Opaque());
@@ -84,7 +85,7 @@ void TShockwaveFlash::Play() {
 }
 
 void TShockwaveFlash::StartClock() {
-    if (!FClockRunning || !FPlayer->Started() || FClock.isActive()) return;
+    if (!Ticks() || !FPlayer->Started() || FClock.isActive()) return;
     FFramesDone = 0;
     FFirstFrame = FramesSinceEpoch();
     ScheduleTick();
@@ -92,7 +93,7 @@ void TShockwaveFlash::StartClock() {
 
 // A wake-up at the time of the next frame that changes something; none while nothing moves.
 void TShockwaveFlash::ScheduleTick() {
-    if (!FClockRunning || !FPlayer->Animating()) return;
+    if (!Ticks() || !FPlayer->Animating()) return;
     FQuiet = FPlayer->QuietSteps(MaxQuietSteps);
     const int fps = FPlayer->Document()->Fps;
     const qint64 next = (FFirstFrame + FFramesDone + 1 + FQuiet) * 1000 / fps + 1;
@@ -105,6 +106,15 @@ void TShockwaveFlash::SetClockRunning(bool running) {
         StartClock();
     else
         FClock.stop();
+}
+
+void TShockwaveFlash::SetAsleep(bool asleep) {
+    if (asleep == FAsleep) return;
+    FAsleep = asleep;
+    if (asleep)
+        FClock.stop();
+    else
+        StartClock();
 }
 
 // Steps the frames the wall clock says are due: the quiet ones slept through and at most
@@ -125,6 +135,19 @@ void TShockwaveFlash::Tick() {
     if (!Changed()) return; // a command handler closed the control
     FInTick = false;
     ScheduleTick();
+    Prepare();
+}
+
+// While the clock runs, one thing a first hover or press would make is made after each
+// frame has been painted (posted paints go before a zero timer), so that a frame never
+// waits for more than one of them.
+void TShockwaveFlash::Prepare() {
+    if (FPrepared || FPreparing) return;
+    FPreparing = true;
+    QTimer::singleShot(0, this, [this] {
+        FPreparing = false;
+        FPrepared = !FPlayer->PrepareOne();
+    });
 }
 
 // Before the movie hears of anything from outside it is brought up to the wall clock.

@@ -48,6 +48,12 @@ public:
     void StepFrames(int n);
     void SetClockRunning(bool running);
     bool ClockRunning() const { return FClockRunning; }
+    // Asleep, the clock stops on the frame shown and no frame is repainted; awake again
+    // the movie goes on from that frame (the time between is not made up).
+    void SetAsleep(bool asleep);
+    bool Asleep() const { return FAsleep; }
+    // A wake-up of the clock is due: the movie is moving on by itself.
+    bool ClockTicking() const { return FClock.isActive(); }
 
     // Inspection (shell/movie/README.md, "Inspecting a movie"). A target is a path from
     // _root or a bare instance name found anywhere on the stage.
@@ -67,6 +73,8 @@ public:
     int RastersMade() const;
     int RastersMadeAhead() const; // of those, drawn ahead by worker threads
     int RasterCacheKiB() const;   // the rasters kept now
+    // The buttons' hit masks and the effect sounds are ready (made while the clock runs).
+    bool Prepared() const { return FPrepared; }
 
 signals:
     void FSCommand(const QString& command, const QString& args);
@@ -81,9 +89,11 @@ protected:
 
 private:
     void Tick();
+    void Prepare();
     // False when a command handler destroyed the control: the caller must return at once.
     bool Changed();
     bool Deliver();
+    bool Ticks() const { return FClockRunning && !FAsleep; }
     void StartClock();
     void ScheduleTick();
     void CatchUp();
@@ -106,6 +116,9 @@ private:
     qint64 FFramesDone = 0;
     int FQuiet = 0; // quiet frames the clock sleeps through before its next wake-up
     bool FClockRunning = true;
+    bool FAsleep = false;
     bool FDelivering = false;
     bool FInTick = false;
+    bool FPreparing = false; // a preparation step waits for the end of the frame
+    bool FPrepared = false;
 };

@@ -1,15 +1,28 @@
 // Measures one program as main() builds it: the time from process start to
 // the first painted frame of the front panel, the frame times during the
 // intro and at rest, and the peak resident memory after some seconds at rest.
+// With --first-press MS instead: the first press in the work area MS after it
+// appears (Vivido's fill, Tangram's pick-up; for Vivido also the first press on a
+// brush) and the same presses a second later, each timed from the press until the
+// widget pressed has been painted.
 // Prints one JSON object. Run it with QT_QPA_PLATFORM=offscreen:configfile=...
 #include "TFrmMain.h"
+#include "TPanel.h"
 #include "TProgram.h"
 #include "TShockwaveFlash.h"
+#ifdef MEASURE_VIVIDO
+#include "TImage.h"
+#else
+#include "TTangram.h"
+#endif
 
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <sys/resource.h>
@@ -24,8 +37,7 @@ using TProgramForm = tangram::TFrmMain;
 namespace {
 
 // Seconds since this process was started by the kernel.
-double SinceProcessStart()
-{
+double SinceProcessStart() {
     std::ifstream stat("/proc/self/stat");
     std::string field;
     for (int i = 0; i < 22 && stat >> field; ++i) {
@@ -39,15 +51,127 @@ double SinceProcessStart()
 class TFirstPaint : public QObject {
 public:
     double Seconds = -1;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
+    bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Paint && Seconds < 0) Seconds = SinceProcessStart();
         return false;
     }
 };
 
-long PeakRssKb()
-{
+// Counts the paints of the work area.
+class TPaints : public QObject {
+public:
+    int Count = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        Count += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+#ifdef MEASURE_VIVIDO
+QWidget* WorkArea(TProgramForm* form) {
+    return form->Image1;
+}
+
+// A white pixel of the page, the nearest to the middle on the middle row or below
+// it: a region the press fills.
+QPoint PressPoint(TProgramForm* form) {
+    const QImage& page = form->Image1->Bitmap();
+    for (int y = page.height() / 2; y < page.height(); y += 7)
+        for (int x = page.width() / 2; x < page.width(); x += 7)
+            if ((page.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF) return {x, y};
+    return {-1, -1};
+}
+#else
+QWidget* WorkArea(TProgramForm* form) {
+    return form->Board;
+}
+
+// The middle of the first piece that can be picked up.
+QPoint PressPoint(TProgramForm* form) {
+    for (const TPiece& piece : form->Board->Pieces) {
+        const TPoint at{piece.ScreenPivot.X, piece.ScreenPivot.Y};
+        if (piece.Movable && piece.Shown && PointInPiece(piece, at) == piInside)
+            return {at.X, at.Y};
+    }
+    return {-1, -1};
+}
+#endif
+
+void Send(QWidget* w, QEvent::Type type, QPoint at) {
+    const Qt::MouseButtons buttons =
+        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent e(type, at, w->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+// Milliseconds from a press until the widget has been painted (then it is released).
+double TimePress(QWidget* w, QPoint at) {
+    TPaints paints;
+    w->installEventFilter(&paints);
+    QElapsedTimer t;
+    t.start();
+    Send(w, QEvent::MouseButtonPress, at);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    while (paints.Count == 0 && t.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    const double ms = t.nsecsElapsed() / 1e6;
+    w->removeEventFilter(&paints);
+    Send(w, QEvent::MouseButtonRelease, at);
+    return paints.Count ? ms : -1;
+}
+
+struct TPresses {
+    double First = -1, Later = -1, FirstPanel = -1, LaterPanel = -1;
+};
+
+// The first press in the work area and, for Vivido, the first on a brush of the panel.
+void FirstPresses(TProgramForm* form, QPoint at, TPresses& out) {
+    out.First = TimePress(WorkArea(form), at);
+#ifdef MEASURE_VIVIDO
+    const QPoint brush = form->Swf->WidgetPoint(QPointF(164, 685));
+    out.FirstPanel = TimePress(form->Swf, brush);
+    form->SetPaintColor(TProgramForm::PaintColors[5]);
+#else
+    TimePress(WorkArea(form), at); // puts the piece back in the tray
+#endif
+}
+
+// The same presses a second later on the same places (the same region filled in another
+// colour, the same piece picked up after it was put back), so that they do the same work.
+void LaterPresses(TProgramForm* form, QPoint at, TPresses& out) {
+    out.Later = TimePress(WorkArea(form), at);
+#ifdef MEASURE_VIVIDO
+    out.LaterPanel = TimePress(form->Swf, form->Swf->WidgetPoint(QPointF(164, 685)));
+#endif
+}
+
+// The first presses `afterMs` after the work area appears (a child at the ready).
+int FirstPress(QApplication& app, TProgramForm* form, int afterMs) {
+    TPresses presses;
+    QPoint at(-1, -1);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &app, [&] {
+        if (!WorkArea(form) || !form->Panel1->isVisible()) return;
+        poll.stop();
+        QTimer::singleShot(afterMs, &app, [&] {
+            at = PressPoint(form);
+            FirstPresses(form, at, presses);
+        });
+        QTimer::singleShot(afterMs + 1000, &app, [&] {
+            if (at.x() >= 0) LaterPresses(form, at, presses);
+            app.quit();
+        });
+    });
+    poll.start(5);
+    QTimer::singleShot(20000, &app, &QCoreApplication::quit);
+    app.exec();
+    std::printf("{\"first_press_ms\": %.2f, \"later_press_ms\": %.2f, \"first_panel_press_ms\": "
+                "%.2f, \"later_panel_press_ms\": %.2f}\n",
+                presses.First, presses.Later, presses.FirstPanel, presses.LaterPanel);
+    return presses.First < 0 || presses.Later < 0;
+}
+
+long PeakRssKb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
@@ -55,14 +179,15 @@ long PeakRssKb()
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     TQtApplication app(argc, argv);
     TProgram::Initialize(TProgramForm::ProgramInfo().Title);
     TFirstPaint first;
     auto* form = TForm::Create<TProgramForm>();
     form->Swf->installEventFilter(&first);
     form->show();
+    if (argc > 2 && std::strcmp(argv[1], "--first-press") == 0)
+        return FirstPress(app, form, std::atoi(argv[2]));
     QTimer::singleShot(5000, &app, &QCoreApplication::quit);
     app.exec();
     std::printf("{\"first_frame_s\": %.3f, \"peak_rss_mb\": %.1f, \"screen\": \"%dx%d\"}\n",

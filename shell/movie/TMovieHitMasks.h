@@ -15,6 +15,8 @@ public:
     explicit TMovieHitMasks(const TMovieArt& art) : FArt(art) {}
 
     bool Hits(const TMovieSymbol& button, const QPointF& local);
+    // Makes the button's mask now, ahead of its first hit test.
+    void Prepare(const TMovieSymbol& button) { MaskOf(button); }
 
     // Draws a symbol as it stands on its first frame (a clip) or its up look (a button).
     static void DrawStill(QPainter& painter, const TMovieSymbol& symbol, const TMovieArt& art,

@@ -21,6 +21,9 @@ void TMoviePlayer::Borrow(const TMovieDocument* document) {
     FOwned.reset();
     FStep = 0;
     FDoc = document;
+    FListed = false;
+    FUnpreparedButtons.clear();
+    FUnpreparedEffects.clear();
     if (FDoc) FMasks = std::make_unique<TMovieHitMasks>(FDoc->Art);
 }
 
@@ -412,4 +415,45 @@ int TMoviePlayer::QuietSteps(const TMovieInstance& inst, int limit) {
 
 int TMoviePlayer::QuietSteps(int limit) const {
     return FRoot ? QuietSteps(*FRoot, limit) : 0;
+}
+
+void TMoviePlayer::ListEffects(const TMovieActions& actions) {
+    for (const TMovieAction& a : actions)
+        if (a.Op == u"sound" && FDoc->Sounds.contains(a.Arg(0)) &&
+            !FUnpreparedEffects.contains(a.Arg(0)))
+            FUnpreparedEffects << a.Arg(0);
+}
+
+void TMoviePlayer::ListUnprepared() {
+    FListed = true;
+    const auto listTimeline = [this](const TMovieTimeline& t) {
+        for (const TMovieActions& actions : t.Actions)
+            ListEffects(actions);
+        for (const TMovieLayer& l : t.Layers)
+            for (const auto* actions : {&l.Press, &l.Release, &l.RollOver})
+                if (*actions) ListEffects(**actions);
+    };
+    listTimeline(FDoc->Root.Timeline);
+    for (const auto& [name, symbol] : FDoc->Symbols) {
+        listTimeline(symbol->Timeline);
+        if (symbol->Type != TMovieSymbol::Button) continue;
+        FUnpreparedButtons.push_back(symbol.get());
+        for (const TMovieActions* actions : {&symbol->Press, &symbol->Release, &symbol->RollOver})
+            ListEffects(*actions);
+    }
+}
+
+bool TMoviePlayer::PrepareOne() {
+    if (!FDoc) return false;
+    if (!FListed) ListUnprepared();
+    if (!FUnpreparedEffects.isEmpty() && !FSilent) {
+        const QString key = FUnpreparedEffects.takeLast();
+        TSound::Instance().Preload(key, FDoc->Sounds.value(key));
+    } else if (!FUnpreparedButtons.empty()) {
+        FMasks->Prepare(*FUnpreparedButtons.back());
+        FUnpreparedButtons.pop_back();
+    } else {
+        return false;
+    }
+    return true;
 }

@@ -65,6 +65,10 @@ public:
 
     bool TakeCommand(QString& command, QString& args);
 
+    // Makes one of the things that the first hover or press would otherwise make on the
+    // spot: a button's hit mask, an effect sound decoded. False once everything is ready.
+    bool PrepareOne();
+
 private:
     enum Event { Press, Release, RollOver };
 
@@ -89,6 +93,8 @@ private:
     bool Hits(TMovieInstance& button, const QPointF& stage) const;
     static bool Animating(const TMovieInstance& inst);
     static int QuietSteps(const TMovieInstance& inst, int limit);
+    void ListUnprepared();
+    void ListEffects(const TMovieActions& actions);
 
     std::unique_ptr<TMovieDocument> FOwned;
     const TMovieDocument* FDoc = nullptr;
@@ -103,4 +109,7 @@ private:
     quint64 FStep = 0;
     bool FEnteredAny = false; // some timeline entered a frame with actions since they last ran
     int FBudget = MaxActionsPerStep;
+    bool FListed = false;
+    std::vector<const TMovieSymbol*> FUnpreparedButtons;
+    QStringList FUnpreparedEffects;
 };

@@ -40,6 +40,12 @@ int Loudest(const QString& path, qint64 from) {
     return peak;
 }
 
+// The music a panel plays: what sleeps and wakes in the programs.
+QByteArray PanelMusic() {
+    QFile f(VT_SOURCE_ROOT "/panels/vivido/sounds/music.mp3");
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TestSound : public QObject {
@@ -140,6 +146,65 @@ private slots:
         s.PlayMusic(QByteArray(4000, '\x5a'), 1, "junk");
         QVERIFY(!s.MusicPlaying());
         QCOMPARE(Events, (QStringList{"effect:junk", "effect:empty", "music:junk"}));
+    }
+
+    // Asleep the device is closed, since its thread would wake the program ten times a
+    // second, and the music keeps its place; awake it goes on from there, not from the start.
+    void musicSleepsAndGoesOnWhereItStopped() {
+        TSound& s = TSound::Instance();
+        const QByteArray music = PanelMusic();
+        QVERIFY(!music.isEmpty());
+        s.PlayMusic(music, 1, "tune");
+        QTRY_VERIFY_WITH_TIMEOUT(s.MusicPosition() > 0.3, 3000);
+        s.Sleep();
+        const double at = s.MusicPosition();
+        QVERIFY(s.Asleep() && s.MusicPlaying() && at > 0.3);
+        QVERIFY(!s.IsOpen());
+        const qint64 closed = DiskSize();
+        QCOMPARE(s.PlayEffect("beep", Wave(100)), -1);
+        QTest::qWait(300);
+        QCOMPARE(DiskSize(), closed);
+        QCOMPARE(s.MusicPosition(), at);
+        s.Wake();
+        QVERIFY(!s.Asleep() && s.IsOpen() && s.MusicPlaying());
+        QVERIFY2(s.MusicPosition() >= at && s.MusicPosition() < at + 0.25,
+                 qPrintable(QString("slept at %1 s, woke at %2 s").arg(at).arg(s.MusicPosition())));
+        QTRY_VERIFY_WITH_TIMEOUT(Loudest(Disk, 0) > 1000, 3000);
+        s.StopMusic();
+        QCOMPARE(Events, (QStringList{"music:tune", "sleep", "effect:beep", "wake", "stop"}));
+    }
+
+    // What the program asks while the sound sleeps is what it hears on waking.
+    void musicStartedOrStoppedAsleepHasItsWayOnWaking() {
+        TSound& s = TSound::Instance();
+        s.Sleep();
+        s.PlayMusic(Wave(22050 * 4), 1, "tune");
+        QVERIFY(s.MusicPlaying() && !s.IsOpen());
+        s.Wake();
+        QVERIFY(s.IsOpen() && s.MusicPlaying());
+        QVERIFY(s.MusicPosition() < 0.25); // from its start
+        s.Sleep();
+        s.StopMusic();
+        s.Wake();
+        QVERIFY(s.IsOpen() && !s.MusicPlaying());
+    }
+
+    // A fade steps the music's volume down to silence at the device; waking restores it.
+    void musicVolumeReachesTheDevice() {
+        TSound& s = TSound::Instance();
+        s.PlayMusic(Wave(22050 * 4), 1, "tune");
+        s.SetMusicVolume(0);
+        QTest::qWait(200); // what was mixed before the change has been written
+        const qint64 quiet = DiskSize();
+        QTest::qWait(300);
+        QVERIFY(DiskSize() > quiet);
+        QCOMPARE(Loudest(Disk, quiet), 0);
+        QVERIFY(s.MusicPlaying());
+        s.Sleep();
+        s.Wake();
+        QCOMPARE(s.MusicVolume(), 1.0);
+        QTRY_VERIFY_WITH_TIMEOUT(Loudest(Disk, 0) > 8000, 3000);
+        s.StopMusic();
     }
 
     // Runs last: closes the device and asks for one that does not exist.

@@ -204,6 +204,20 @@ private slots:
         QVERIFY(!Swf->IsPlaying());
     }
 
+    // While the intro plays, what a first hover or press would make on the spot is made
+    // (the buttons' hit masks, the click decoded); with the clock stopped nothing is.
+    void firstPressIsReadyBeforeTheIntroEnds() {
+        Swf->Play();
+        QTest::qWait(100);
+        QVERIFY(!Swf->Prepared());
+        Swf->SetClockRunning(true);
+        QTRY_VERIFY_WITH_TIMEOUT(Swf->Prepared(), 3000);
+        QVERIFY(TSound::Instance().Decoded("click"));
+        QVERIFY(!Sounds.contains("effect:click")); // decoded, never played
+        Click(BrushTips[4]);
+        QCOMPARE(Codes().last(), QString("4"));
+    }
+
     // The music starts when the toggle is placed, before the program hears the start.
     void musicStartsWithTheStart() {
         QVERIFY(PlayTo(29));
