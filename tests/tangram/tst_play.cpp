@@ -1,4 +1,5 @@
 #include "BoardRig.h"
+#include "FitScene.h"
 #include "TForgivingDrop.h"
 #include "THint.h"
 #include "TPieceGlide.h"
@@ -22,6 +23,7 @@ private slots:
     void forgivingDropOneUnitOff();
     void forgivingDropStillRefuses_data();
     void forgivingDropStillRefuses();
+    void forgivingDropPrefersTheNearest_data();
     void forgivingDropPrefersTheNearest();
     void hintPlacesOnePieceAnimated();
     void glideTurnsTheShortWayAndLandsExactly_data();
@@ -65,7 +67,7 @@ bool FindFit(const TTangram& b, int i, TPiece& p) {
             for (int dx = -6; dx <= 6; ++dx) {
                 TPiece q = p;
                 MoveBy(q, {dx, dy});
-                if (TPlacement::PartUnder(q, b.Targets) < 0 && b.Fits(q, i)) {
+                if (TPlacement::PartUnder(q, b.Targets) < 0 && b.FitTest().Fits(q, i)) {
                     p = q;
                     return true;
                 }
@@ -153,24 +155,28 @@ void TstPlay::forgivingDropStillRefuses() {
     QCOMPARE(b.Pieces[piece].ScreenPivot, before.ScreenPivot);
 }
 
+void TstPlay::forgivingDropPrefersTheNearest_data() {
+    QTest::addColumn<int>("pointer"); // pixels right of the pivot
+    QTest::addColumn<int>("want");    // units to move right
+    QTest::newRow("pointer to the left") << -3 << -1;
+    QTest::newRow("pointer to the right") << 3 << 1;
+    QTest::newRow("pointer halfway: the first neighbour") << 0 << 1;
+}
+
 // The square between two parts it fits, each one unit away: the pointer's
 // side decides, a pointer halfway gives the first in the fixed order.
 void TstPlay::forgivingDropPrefersTheNearest() {
-    TBoardRig rig("fix_figures", 500, 375, true);
-    TTangram& b = *rig.Board;
-    TPiece twin = b.Targets.back(); // the square's part
+    QFETCH(int, pointer);
+    QFETCH(int, want);
+    TFitScene scene(FitFigures::Plain);
+    TPiece twin = scene.Targets.back(); // the square's part
     MoveBy(twin, {2, 0});
-    b.Targets.push_back(twin);
-    for (auto [dx, want] : {std::pair{-3, 0}, {3, 2}, {0, 2}}) {
-        b.ResetPieces();
-        rig.Carry(6, {1, 0});
-        const TPoint at = b.Pieces[6].ScreenPivot;
-        const auto offset = TForgivingDrop::Find(b, {at.X + dx, at.Y});
-        QVERIFY(offset);
-        QCOMPARE(offset->X, want - 1);
-        QCOMPARE(offset->Y, 0);
-        rig.PutBack();
-    }
+    scene.Targets.push_back(twin);
+    scene.Pieces[6] = scene.OnOwnPart(6, {1, 0});
+    const TPoint at = scene.Pieces[6].ScreenPivot;
+    const auto offset = TForgivingDrop::Find(scene.Fit(), 6, {at.X + pointer, at.Y});
+    QVERIFY(offset);
+    QCOMPARE(*offset, (TPoint{want, 0}));
 }
 
 void TstPlay::hintPlacesOnePieceAnimated() {
@@ -183,7 +189,7 @@ void TstPlay::hintPlacesOnePieceAnimated() {
     QCOMPARE(b.PlacedCount, 0);
     QTRY_VERIFY_WITH_TIMEOUT(!b.Gliding(), 2000); // on its own, in about half a second
     QCOMPARE(b.PlacedCount, 1);
-    QCOMPARE(THint::MisplacedCount(b), 0);
+    QCOMPARE(THint::MisplacedCount(b.FitTest()), 0);
     QCOMPARE(b.Pieces[0].ScreenPivot, rig.PartPivot(0)); // the first tray piece that fits
     QVERIFY(TPlacement::SameCorners(b.Pieces[0], b.Targets[0]));
 }
@@ -250,7 +256,7 @@ void TstPlay::hintSendsMisplacedPiecesHome() {
     MoveTo(p, {(large.X - p.Origin.X) / p.Scale, (large.Y - p.Origin.Y) / p.Scale});
     QVERIFY(FindFit(b, 1, p));
     Lay(b, 1, p);
-    QCOMPARE(THint::MisplacedCount(b), 1);
+    QCOMPARE(THint::MisplacedCount(b.FitTest()), 1);
     int presses = 0;
     while (rig.Solved == 0 && presses < 20) {
         QVERIFY(b.Hint());
@@ -294,15 +300,15 @@ void TstPlay::hintSolvesFromReachableStates() {
         if (TPlacement::PartUnder(p, b.Targets) < 0)
             MoveTo(p, {random.bounded(columns) - p.Origin.X / p.Scale,
                        random.bounded(rows) - p.Origin.Y / p.Scale});
-        if (b.Fits(p, i)) Lay(b, i, p);
+        if (b.FitTest().Fits(p, i)) Lay(b, i, p);
     }
-    const int misplaced = THint::MisplacedCount(b);
+    const int misplaced = THint::MisplacedCount(b.FitTest());
     const int placedBefore = b.PlacedCount;
     int presses = 0;
     while (rig.Solved == 0 && presses < 30) {
-        const THintMove move = THint::Next(b);
+        const THintMove move = THint::Next(b.FitTest(), b.HomePieces);
         QVERIFY2(move.Kind != THintMove::None, "stuck");
-        if (move.Kind == THintMove::Place) QVERIFY(b.Fits(move.To, move.Piece));
+        if (move.Kind == THintMove::Place) QVERIFY(b.FitTest().Fits(move.To, move.Piece));
         QVERIFY(b.Hint());
         b.FinishGlide();
         ++presses;
