@@ -248,7 +248,6 @@ int main(int argc, char** argv) {
         {"tangram@1024x768", QStringLiteral(":/panels/tangram/movie.json"), 70, false, {1024, 768}},
     };
     for (const TMovieCase& m : movies) {
-        if (!QFile::exists(m.Path)) continue;
         const std::string name = m.Name;
         if (m.MovesForEver)
             benchmark::RegisterBenchmark(("Tween/" + name).c_str(), Steady, m, 4 * m.IntroFrames)

@@ -1,5 +1,4 @@
 #include "BoardRig.h"
-#include "TResourceStream.h"
 #include "TestMain.h"
 
 #include <algorithm>
@@ -235,12 +234,10 @@ void TstHandling::flipWithoutACarryDoesNothing() {
     QCOMPARE(rig.Piece(5).Points[0], before.Points[0]);
 }
 
-// The shipped figures, when the program carries them: every piece dropped on
+// The shipped figures: every piece dropped on
 // its own part completes each figure in resource order. (The figure book is
 // sound throughout; tests/figures tries the other orders.)
 void TstHandling::shippedFigures() {
-    if (TResourceStream::Find("TANGRAM_TAN", "TAN").isEmpty())
-        QSKIP("the figures resource is not linked into this build");
     TBoardRig rig(TTangram::DefaultFigures);
     TTangram& b = *rig.Board;
     QVERIFY(b.FigureCount > 0);

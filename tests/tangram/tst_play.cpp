@@ -4,7 +4,6 @@
 #include "THint.h"
 #include "TPieceGlide.h"
 #include "TPlacement.h"
-#include "TResourceStream.h"
 #include "TestMain.h"
 
 #include <QApplication>
@@ -270,7 +269,6 @@ void TstPlay::hintSendsMisplacedPiecesHome() {
 void TstPlay::hintSolvesFromReachableStates_data() {
     QTest::addColumn<int>("figure");
     QTest::addColumn<quint32>("seed");
-    if (TResourceStream::Find("TANGRAM_TAN", "TAN").isEmpty()) return;
     for (int f : {0, 9, 23, 41, 56, 77, 98, 110, 129})
         for (quint32 seed : {1u, 2u, 3u, 4u, 5u, 6u})
             QTest::addRow("figure %d, state %u", f + 1, seed) << f << seed;
@@ -281,8 +279,6 @@ void TstPlay::hintSolvesFromReachableStates_data() {
 void TstPlay::hintSolvesFromReachableStates() {
     QFETCH(int, figure);
     QFETCH(quint32, seed);
-    if (TResourceStream::Find("TANGRAM_TAN", "TAN").isEmpty())
-        QSKIP("the figures resource is not linked into this build");
     TBoardRig rig(TTangram::DefaultFigures);
     TTangram& b = *rig.Board;
     b.FigureIndex = figure;
@@ -323,8 +319,6 @@ void TstPlay::hintSolvesFromReachableStates() {
 
 // Seven presses on a board just set up solve every figure of the book.
 void TstPlay::hintSolvesEveryFigureFromTheTray() {
-    if (TResourceStream::Find("TANGRAM_TAN", "TAN").isEmpty())
-        QSKIP("the figures resource is not linked into this build");
     TBoardRig rig(TTangram::DefaultFigures);
     TTangram& b = *rig.Board;
     for (int f = 0; f < b.FigureCount; ++f) {
