@@ -15,6 +15,8 @@ constexpr int VK_F = 0x46;
 constexpr int VK_G = 0x47;
 constexpr int VK_T = 0x54;
 
+using Command = TPanelCommand;
+
 } // namespace
 
 TProgramInfo TFrmMain::ProgramInfo() {
@@ -60,7 +62,6 @@ void TFrmMain::CreateExtras() {
 // Any control of the panel takes the child back from the chooser; the
 // chooser's own control also brings it.
 void TFrmMain::DoCommand(int code) {
-    using Command = TPanelCommand;
     if (code == Command::Chooser) return ToggleChooser();
     if (Chooser && code != Command::Start && code != Command::Help) Chooser->Close();
     switch (code) {

@@ -38,6 +38,52 @@ QByteArray RefusedBy(const TFitTest& fit, const TPiece& p, int index) {
     return "";
 }
 
+// Each piece carried onto its own part, after the pieces in placed.
+void AddOwnPartRows() {
+    namespace S = FitFigures;
+    auto row = [](const char* name, const Figure& f, Order placed, int piece, const char* by) {
+        const Place& p = f[piece];
+        QTest::newRow(name) << f << placed << piece << p << 0 << QByteArray(by);
+    };
+    row("last piece of the plain figure", S::Plain, {0, 1, 2, 3, 4, 5}, 6, "");
+    row("last piece of the turned figure", S::Turned, {0, 1, 2, 3, 4}, 5, "");
+    row("small triangle on its own part beside the other", S::Plain, {1}, 2, "");
+    row("crossing outlines, up first", S::Crossing, {3}, 4, "placed");
+    row("crossing outlines, down first", S::Crossing, {4}, 3, "placed");
+    row("triangle over the square: two shared stretches", S::Cornered, {6}, 3, "placed");
+    row("square onto the triangle: four corners on it", S::Cornered, {3}, 6, "placed");
+    row("four parts around a hole, then the square", S::Hole, {1, 2, 3, 4}, 6, "");
+    row("nested on the hypotenuse, small first", S::Nested, {1}, 4, "");
+    row("nested on the hypotenuse, large first", S::Nested, {4}, 1, "placed");
+    row("nested deep, small first", S::NestedDeep, {1}, 4, "nested");
+    row("nested deep, large first", S::NestedDeep, {4}, 1, "placed");
+}
+
+// A piece off its own part: moved, or turned onto another part.
+void AddElsewhereRows() {
+    namespace S = FitFigures;
+    auto row = [](const char* name, const Figure& f, Order placed, int piece, Place at,
+                  int clockwise, const char* by) {
+        QTest::newRow(name) << f << placed << piece << at << clockwise << QByteArray(by);
+    };
+    const Place square = S::Plain[6];
+    row("square one unit right of its part", S::Plain, {}, 6, {square.X + 1, square.Y}, 0,
+        "corners");
+    row("square one unit up", S::Plain, {}, 6, {square.X, square.Y - 1}, 0, "corners");
+    row("square's pivot on the tray's edge", S::Plain, {}, 6, {43, square.Y}, 0, "corners");
+    // The two small parts form a diamond; piece 2 turned half round has
+    // piece 1's shape.
+    row("small triangle on the other's part, that one at home", S::Plain, {}, 2, {30, 22}, 4, "");
+    row("small triangle on the other's part, that one there: two stretches", S::Plain, {1}, 2,
+        {30, 22}, 4, "placed");
+    // The square turned into a diamond: a corner on each part, the pivot in
+    // the hole.
+    row("pivot in the hole", S::Hole, {}, 6, {12, 16}, 1, "pivot");
+    // Piece 4 upside down on piece 3's part, which reaches over the tray's
+    // edge and crosses piece 3 lying at home.
+    row("pieces in the tray do not block", S::Edge, {}, 4, {38, 16}, 4, "");
+}
+
 } // namespace
 
 void TstFitTest::drops_data() {
@@ -50,54 +96,8 @@ void TstFitTest::drops_data() {
     QTest::addColumn<Place>("at");
     QTest::addColumn<int>("clockwise");
     QTest::addColumn<QByteArray>("refusedBy");
-    namespace S = FitFigures;
-    auto own = [](const Figure& f, int i, int dx = 0, int dy = 0) {
-        return Place{f[i].X + dx, f[i].Y + dy, f[i].Rotation, f[i].Flip};
-    };
-    QTest::newRow("last piece of the plain figure")
-        << S::Plain << Order{0, 1, 2, 3, 4, 5} << 6 << own(S::Plain, 6) << 0 << QByteArray();
-    QTest::newRow("last piece of the turned figure")
-        << S::Turned << Order{0, 1, 2, 3, 4} << 5 << own(S::Turned, 5) << 0 << QByteArray();
-    QTest::newRow("square one unit right of its part")
-        << S::Plain << Order{} << 6 << own(S::Plain, 6, 1) << 0 << QByteArray("corners");
-    QTest::newRow("square one unit up")
-        << S::Plain << Order{} << 6 << own(S::Plain, 6, 0, -1) << 0 << QByteArray("corners");
-    QTest::newRow("square's pivot on the tray's edge")
-        << S::Plain << Order{} << 6 << own(S::Plain, 6, 43 - 24) << 0 << QByteArray("corners");
-    // The two small parts form a diamond; piece 2 turned half round has
-    // piece 1's shape.
-    QTest::newRow("small triangle on the other's part, that one at home")
-        << S::Plain << Order{} << 2 << Place{30, 22} << 4 << QByteArray();
-    QTest::newRow("small triangle on the other's part, that one there: two stretches")
-        << S::Plain << Order{1} << 2 << Place{30, 22} << 4 << QByteArray("placed");
-    QTest::newRow("small triangle on its own part beside the other")
-        << S::Plain << Order{1} << 2 << own(S::Plain, 2) << 0 << QByteArray();
-    QTest::newRow("crossing outlines, up first")
-        << S::Crossing << Order{3} << 4 << own(S::Crossing, 4) << 0 << QByteArray("placed");
-    QTest::newRow("crossing outlines, down first")
-        << S::Crossing << Order{4} << 3 << own(S::Crossing, 3) << 0 << QByteArray("placed");
-    QTest::newRow("triangle over the square: two shared stretches")
-        << S::Cornered << Order{6} << 3 << own(S::Cornered, 3) << 0 << QByteArray("placed");
-    QTest::newRow("square onto the triangle: four corners on it")
-        << S::Cornered << Order{3} << 6 << own(S::Cornered, 6) << 0 << QByteArray("placed");
-    QTest::newRow("four parts around a hole, then the square")
-        << S::Hole << Order{1, 2, 3, 4} << 6 << own(S::Hole, 6) << 0 << QByteArray();
-    // The square turned into a diamond: a corner on each part, the pivot in
-    // the hole.
-    QTest::newRow("pivot in the hole")
-        << S::Hole << Order{} << 6 << Place{12, 16} << 1 << QByteArray("pivot");
-    QTest::newRow("nested on the hypotenuse, small first")
-        << S::Nested << Order{1} << 4 << own(S::Nested, 4) << 0 << QByteArray();
-    QTest::newRow("nested on the hypotenuse, large first")
-        << S::Nested << Order{4} << 1 << own(S::Nested, 1) << 0 << QByteArray("placed");
-    QTest::newRow("nested deep, small first")
-        << S::NestedDeep << Order{1} << 4 << own(S::NestedDeep, 4) << 0 << QByteArray("nested");
-    QTest::newRow("nested deep, large first")
-        << S::NestedDeep << Order{4} << 1 << own(S::NestedDeep, 1) << 0 << QByteArray("placed");
-    // Piece 4 upside down on piece 3's part, which reaches over the tray's
-    // edge and crosses piece 3 lying at home.
-    QTest::newRow("pieces in the tray do not block")
-        << S::Edge << Order{} << 4 << Place{38, 16} << 4 << QByteArray();
+    AddOwnPartRows();
+    AddElsewhereRows();
 }
 
 void TstFitTest::drops() {
