@@ -57,7 +57,7 @@ fill = ms(find(rows, r"^BM_FillLargestWhiteRegion$"))
 plain = ms(find(rows, r"^BM_PlainLoopSamePixels"))
 goal("fill of the largest white region, 1600x1200", fill, 3, "ms")
 goal("fill against a plain write of the same pixels", fill / plain if fill and plain else None, 3, "x")
-goal("page change at 1600x1200", ms(find(rows, r"^BM_PageChange/2560/1080")), 15, "ms")
+goal("page change at 1600x1200", ms(find(rows, r"^BM_PageChange/2560/1920")), 15, "ms")
 goal("undo of the largest fill, 1600x1200", ms(find(rows, r"^BM_UndoLargestFill")), 2, "ms")
 with_pages = ms(find(rows, r"^BM_StartUpWithTeacherPages/20$"))
 without = ms(find(rows, r"^BM_StartUpWithTeacherPages/0$"))
@@ -70,18 +70,27 @@ goal("tangram: opening the figure chooser, 1920x1080 (work area 900x675)",
 goal("tangram: a frame of a hint's glide, 1920x1080 (work area 900x675)",
      ms(find(rows, r"^BM_HintFrame/900")), 10, "ms")
 for panel in ("vivido", "tangram"):
-    for size, suffix in (("1024x768", "@1024x768"), ("1920x1080", "")):
+    for size, suffix in (("1024x768", "@1024x768"), ("1920x1080", ""), ("2560x1440", "@2560x1440"),
+                         ("3840x2160 (QT_SCALE_FACTOR=2)", "@3840x2160")):
         for kind, bench in (("intro, slowest frame", "Intro"), ("at rest", "Rest")):
             b = find(rows, rf"^{bench}/{re.escape(panel + suffix)}(/|$)")
             # The intro benchmark times the whole intro; its max_ms counter is the slowest frame.
             value = b.get("max_ms") if b and kind.startswith("intro") else ms(b)
             goal(f"{panel} panel frame, {kind}, {size}", value, 10, "ms")
 for p in ("vivido", "tangram"):
-    for s in ("1024x768", "1920x1080"):
-        m = load(f"measure_{p}_{s}.json")
+    sizes = (("1024x768", "1024x768"), ("1920x1080", "1920x1080"), ("2560x1440", "2560x1440"),
+             ("3840x2160 (QT_SCALE_FACTOR=2)", "3840x2160_dpr2"))
+    for s, f in sizes:
+        m = load(f"measure_{p}_{f}.json")
         goal(f"{p}: start to first panel frame, {s}", m and m["first_frame_s"], 0.3, "s", "{:.3f}")
     m = load(f"measure_{p}_1920x1080.json")
     goal(f"{p}: peak memory at 1920x1080, offscreen", m and m["peak_rss_mb"], 80, "MB", "{:.1f}")
+    # The goal is for 1920 x 1080; the larger screens' pixels cost memory in proportion.
+    for s, f in sizes[2:]:
+        m = load(f"measure_{p}_{f}.json")
+        value = m and m["peak_rss_mb"]
+        goals.append((f"{p}: peak memory at {s}, offscreen",
+                      "not measured" if value is None else f"{value:.1f} MB", "(reported)", "—"))
     r = load(f"rest_{p}.json")
     goal(f"{p}: peak memory at 1920x1080, real program on Xvfb (highest of 3 runs)",
          r and r.get("peak_rss_mb"), 80, "MB", "{:.1f}")
@@ -98,6 +107,11 @@ lines = [
     "benchmarks themselves are in `bench/<unit>/`.",
     "",
     "## Against the goals",
+    "",
+    "The goals are set for 1920x1080; the larger screens are reported against the same frame and start-up",
+    "goals. At 3840x2160 with QT_SCALE_FACTOR=2 every raster is made at the screen's device pixels (the",
+    "stage scaled by 2.8125): the intros' large pieces, rasterised once each within the rehearsal's lead",
+    "of four frames, hold up a frame there; at rest a frame stays under a millisecond.",
     "",
     "| what | measured | goal | |",
     "|---|---|---|---|",

@@ -63,6 +63,11 @@ void TFrmMain::DoCommand(int code) {
 }
 
 void TFrmMain::ShowPage() {
+    DrawPage();
+    FFills.clear();
+}
+
+void TFrmMain::DrawPage() {
     if (FPageNo > PageCount)
         ShowTeacherPage();
     else
@@ -79,7 +84,10 @@ void TFrmMain::ShowShippedPage() {
     gif.LoadFromStream(stream);
     bitmap = gif.Picture();
     bitmap.convertTo(QImage::Format_RGB888);
-    StretchBlt(Image1->Canvas(), 0, 0, Image1->width(), Image1->height(), bitmap, 0, 0,
+    // At the work area's device pixels: a high-density screen gets the page's lines at its
+    // own resolution.
+    TCanvas& canvas = Image1->Canvas();
+    StretchBlt(canvas, 0, 0, Image1->Bitmap().width(), Image1->Bitmap().height(), bitmap, 0, 0,
                bitmap.width(), bitmap.height(), SRCCOPY);
     FHistory.Clear();
     Image1->Repaint();
@@ -89,7 +97,9 @@ void TFrmMain::ShowShippedPage() {
 // are teacher's pages.
 void TFrmMain::ShowTeacherPage() {
     const int index = FPageNo - PageCount - 1;
-    const QImage page = FTeacherPages.Page(index, Image1->size());
+    Image1->Canvas();
+    const QSize size = Image1->Bitmap().size(); // device pixels
+    const QImage page = FTeacherPages.Page(index, size);
     if (page.isNull()) {
         FTeacherPages.Drop(index);
         if (FDirection < 0)
@@ -99,7 +109,7 @@ void TFrmMain::ShowTeacherPage() {
         ShowPage();
         return;
     }
-    StretchBlt(Image1->Canvas(), 0, 0, Image1->width(), Image1->height(), page, 0, 0, page.width(),
+    StretchBlt(Image1->Canvas(), 0, 0, size.width(), size.height(), page, 0, 0, page.width(),
                page.height(), SRCCOPY);
     FHistory.Clear();
     Image1->Repaint();
@@ -135,18 +145,28 @@ void TFrmMain::StartBook() {
 
 // Any button, and the second press of a double click, fills alike.
 void TFrmMain::Image1MouseDown(QObject*, TMouseButton, TShiftState, int X, int Y) {
+    const TColor colour = Image1->Canvas().Brush.Color;
+    if (!Fill(X, Y)) return;
+    const QSize size = Image1->Bitmap().size();
+    FFills.push_back({QPointF((X + 0.5) / size.width(), (Y + 0.5) / size.height()), colour});
+}
+
+// True when the fill painted something: then it is a step of the history.
+bool TFrmMain::Fill(int X, int Y) {
     TCanvas& canvas = Image1->Canvas();
     const TColor c = GetPixel(canvas, X, Y);
-    if (c == 0) return;
+    if (c == 0) return false;
     TFillSpans painted;
-    if (ExtFloodFill(canvas, X, Y, c, FLOODFILLSURFACE, &painted))
-        FHistory.Record(canvas.Bitmap()->size(), c, std::move(painted));
+    if (!ExtFloodFill(canvas, X, Y, c, FLOODFILLSURFACE, &painted)) return false;
+    FHistory.Record(canvas.Bitmap()->size(), c, std::move(painted));
+    return true;
 }
 
 bool TFrmMain::UndoFill() {
     if (!Image1->HasBitmap()) return false;
     QImage* bitmap = Image1->Canvas().Bitmap();
     if (!bitmap || !FHistory.Undo(*bitmap)) return false;
+    if (!FFills.empty()) FFills.pop_back();
     Image1->Repaint();
     return true;
 }
@@ -172,6 +192,25 @@ bool TFrmMain::PrintPage() {
 // The button's clip plays its "ok" or its "fail" animation.
 void TFrmMain::Confirm(const char* clip, bool ok) {
     Swf->TGotoLabel(QString::fromLatin1(clip), ok ? QStringLiteral("ok") : QStringLiteral("fail"));
+}
+
+// The page is stretched to the new size again and its fills made again in their order, each
+// at its place on the page (so they can be taken back one by one as before); the current
+// colour stays.
+void TFrmMain::WorkAreaResized() {
+    Image1->ResizeBitmap();
+    FHistory.Clear();
+    if (FPageNo < 1) return;
+    DrawPage();
+    TCanvas& canvas = Image1->Canvas();
+    const TColor current = canvas.Brush.Color;
+    const QSize size = Image1->Bitmap().size();
+    for (const TFill& f : FFills) {
+        canvas.Brush.Color = f.Color;
+        Fill(int(f.At.x() * size.width()), int(f.At.y() * size.height()));
+    }
+    canvas.Brush.Color = current;
+    Image1->Repaint();
 }
 
 } // namespace vivido

@@ -9,8 +9,10 @@
 #include "TTeacherPages.h"
 
 #include <QDateTime>
+#include <QPointF>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QObject;
 class TImage;
@@ -88,12 +90,22 @@ protected:
     void CreateWorkArea() override;
     void InitWorkState() override;
     void DoCommand(int code) override;
+    void WorkAreaResized() override;
 
 private:
+    void DrawPage();
+    bool Fill(int X, int Y);
     void ShowShippedPage();
     void ShowTeacherPage();
     void Confirm(const char* clip, bool ok);
 
+    // The fills made on the page shown, at their places as parts of the page's width and
+    // height: a work area of a new size gets the same page coloured the same way.
+    struct TFill {
+        QPointF At;
+        TColor Color;
+    };
+    std::vector<TFill> FFills;
     int32_t FPageNo = 0;
     int FDirection = 1; // the way the last page step went
     TFillHistory FHistory;

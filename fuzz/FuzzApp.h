@@ -4,6 +4,8 @@
 #include "TQtApplication.h"
 #include "TSystem.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QString>
 #include <cstdlib>
 
@@ -26,10 +28,18 @@ struct TFuzzApp {
         static char* argv[] = {name, nullptr};
         new TQtApplication(argc, argv);
         TApplication::Instance().SetErrorBox([](const QString&, const QString&) { ++Errors(); });
-        TSystem::Hooks().StartProgram = [](const QString&, const QStringList&) {};
-        TSystem::Hooks().OpenDocument = [](const QString&) {};
+        TSystem::Hooks().StartProgram = [](const QByteArray&, const QStringList&) { return true; };
         TSystem::Hooks().SetCursorPos = [](int, int) {};
         TSystem::Hooks().MessageBeep = [](unsigned) {};
         TSystem::Hooks().ScreenSize = [] { return QSize(1024, 768); };
+    }
+    // No event loop runs between inputs, so what one input queued (repaints, deferred
+    // deletes, posted events) is handed out here, as the program's loop would, instead of
+    // piling up over millions of inputs; and due timers fire, among them those with which
+    // Qt trims its font and pixmap caches.
+    static void Settle() {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
     }
 };

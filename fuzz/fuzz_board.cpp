@@ -58,5 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     board->ResetPieces();
     CheckPieces(*board);
     delete board;
+    TFuzzApp::Settle();
     return 0;
 }

@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString command = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     if (StrToIntOrZero(command) == 31) return 0;
     form->SwfFSCommand(command, command);
+    TFuzzApp::Settle();
     const TTangram& b = *form->Board;
     if (b.FigureIndex < 0 || b.FigureIndex >= b.FigureCount) abort();
     if (b.Selected < -1 || b.Selected >= b.PieceCount) abort();

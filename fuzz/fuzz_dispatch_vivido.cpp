@@ -26,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString command = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     if (StrToIntOrZero(command) == 31) return 0;
     form->SwfFSCommand(command, command);
+    TFuzzApp::Settle();
     if (form->PageNo() < 0 || form->PageNo() > form->PageTotal()) abort();
     if (TFuzzApp::Errors() != 0) abort();
     return 0;

@@ -68,5 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         QPainter p(&frame);
         renderer.Paint(p, renderer.Update(player.Root()));
     }
+    TFuzzApp::Settle();
     return 0;
 }

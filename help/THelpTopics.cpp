@@ -51,7 +51,8 @@ THelpPage THelpTopics::ColouringPage() {
              "resimden sonra, dosya adlarının sırasıyla gelir. Çizgiler kalın ve kapalı olmalı; "
              "okunamayan dosyalar atlanır.",
              ""},
-        }};
+        },
+        ""};
 }
 
 THelpPage THelpTopics::TangramPage() {
@@ -88,7 +89,12 @@ THelpPage THelpTopics::TangramPage() {
              "Ctrl, Shift ve G tuşlarına birlikte basınca şeklin parçalarının sınırları görünür; "
              "bir daha basınca kaybolur.",
              ""},
-        }};
+            {"9. Bütün şekiller",
+             "Aşağıda kitaptaki 130 şeklin hepsi adlarıyla birlikte duruyor: önce kolay "
+             "şekiller, sonra hayvanlar, insanlar, eşyalar, harfler ve rakamlar.",
+             ""},
+        },
+        ":/help/tangram-figures"};
 }
 
 THelpPage THelpTopics::ContentsPage() {
@@ -99,5 +105,6 @@ THelpPage THelpTopics::ContentsPage() {
         {
             {"Vivido Kitabı", "Boyama kitabı: fırça seç, resmin içine bas.", ":/help/vivido-icon"},
             {"Tangram", "Yedi parçayla şekil yap: al, taşı, döndür, bırak.", ":/help/tangram-icon"},
-        }};
+        },
+        ""};
 }

@@ -16,6 +16,9 @@ struct THelpPage {
     QString Intro;
     QString Picture;
     QList<THelpStep> Steps;
+    // A large picture after the steps, at its own size up to the page's
+    // width (may be empty).
+    QString Sheet;
 };
 
 // The help pages, by the topic number the programs start the help program with.

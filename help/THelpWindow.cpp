@@ -77,6 +77,10 @@ void THelpWindow::Build() {
     if (QLabel* picture = MakePicture(page.Picture, 720, FContent)) column->addWidget(picture);
     for (int i = 0; i < page.Steps.size(); ++i)
         column->addWidget(MakeStep(page.Steps[i], i));
+    if (QLabel* sheet = MakePicture(page.Sheet, 960, FContent)) {
+        sheet->setObjectName("sheet");
+        column->addWidget(sheet);
+    }
     column->addStretch(1);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
 
 TApplication& TApplication::Instance() {
     static TApplication app;
@@ -24,6 +25,20 @@ void TApplication::ShowError(const QString& message) {
     QMessageBox box(QMessageBox::Critical, Title, text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
+}
+
+void TApplication::Fatal(const QString& message) {
+    fprintf(stderr, "%s\n", qPrintable(WithFullStop(message)));
+    FEnding = true;
+    ShowError(message);
+    QCoreApplication::exit(1);
+}
+
+QString TApplication::DepthFault(int depth) {
+    if (depth >= 16) return {};
+    return QStringLiteral("The screen shows %1 bits a pixel; the program needs at least 16 and "
+                          "ends")
+        .arg(depth);
 }
 
 void TApplication::HandleException(const std::exception& error) {

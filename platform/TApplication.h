@@ -20,6 +20,16 @@ public:
     void ShowError(const QString& message);
     void HandleException(const std::exception& error);
 
+    // An error the program cannot go on after: shown in the error box and on standard
+    // error, then the program ends with exit code 1 (at once when the message loop
+    // runs; before it starts, the entry sees Ending() and does not start it).
+    void Fatal(const QString& message);
+    bool Ending() const { return FEnding; }
+    void CancelEnding() { FEnding = false; } // tests that provoke Fatal one after another
+    // Why the programs cannot draw on a screen of this depth (bits a pixel); empty
+    // when they can. The error box cannot be drawn there either.
+    static QString DepthFault(int depth);
+
     // Runs one event's work; an error it raises is shown and swallowed.
     // Returns false when an error was shown.
     bool Guard(const std::function<void()>& work);
@@ -31,4 +41,5 @@ public:
 
 private:
     ErrorBox FErrorBox;
+    bool FEnding = false;
 };

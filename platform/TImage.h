@@ -9,7 +9,9 @@
 #include <memory>
 
 // An image control owning a 24-bit bitmap, shown unscaled at its top left.
-// The bitmap is made at the control's size the first time the canvas is used.
+// The bitmap is made at the control's size in device pixels the first time the canvas is
+// used (twice the width and height on a screen of device pixel ratio 2), and the mouse
+// handler gets the bitmap's pixel under the pointer.
 class TImage : public QWidget {
 public:
     using TMouseEvent = std::function<void(TMouseButton, TShiftState, int x, int y)>;
@@ -20,6 +22,11 @@ public:
     const QImage& Bitmap() const { return FBitmap; }
     bool HasBitmap() const { return !FBitmap.isNull(); }
     void Repaint() { repaint(); }
+    // A white bitmap at the control's size now, for a control that was given a new size; the
+    // canvas keeps its brush and pen.
+    void ResizeBitmap();
+    // The control's size in device pixels.
+    QSize BitmapSize() const;
 
     TMouseEvent OnMouseDown;
 

@@ -8,6 +8,7 @@
 #include "TShockwaveFlash.h"
 #include "TSystem.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -23,6 +24,11 @@ void TMainForm::CreateChildren() {
         TApplication::Instance().Guard([&] { SwfFSCommand(c, a); });
     });
     if (!FInfo.PanelMovie.isEmpty()) Swf->SetMovie(FInfo.PanelMovie);
+    // A broken panel would leave a child on a screen without buttons and no way out. The
+    // window logic linked without any panel (as its own tests use it) has none to show.
+    if (!Swf->Fault().isEmpty() && QFileInfo::exists(FInfo.PanelMovie))
+        TApplication::Instance().Fatal(
+            QStringLiteral("The front panel cannot be shown: %1").arg(Swf->Fault()));
     Panel1 = new TPanel(this);
     Panel1->setGeometry(104, 40, WorkWidth, WorkHeight);
     CreateWorkArea();
@@ -39,7 +45,8 @@ void TMainForm::FormCreate() {
     const int w = GetSystemMetrics(SM_CXSCREEN);
     const int h = GetSystemMetrics(SM_CYSCREEN);
     SetBounds(this, 0, 0, w, h);
-    Swf2->SetMovie(ExeFolder() + "banner.swf");
+    if (const QString folder = ExeFolder(); !folder.isEmpty())
+        Swf2->SetMovie(folder + "banner.swf");
     Swf2->Play();
     LayOut(w, h);
     // a classroom kiosk: no way out for the children
@@ -76,10 +83,12 @@ void TMainForm::WatchScreens() {
     });
 }
 
+// A screen of the same size (or a window of a fixed size, told of by the screen hook) changes
+// nothing, and leaves the window where it stands.
 void TMainForm::ScreenChanged() {
     const int w = GetSystemMetrics(SM_CXSCREEN);
     const int h = GetSystemMetrics(SM_CYSCREEN);
-    if (w <= 0 || h <= 0) return;
+    if (w <= 0 || h <= 0 || QSize(w, h) == FLayout.Screen) return;
     const QSize before = Panel1->size();
     SetBounds(this, 0, 0, w, h);
     LayOut(w, h);
@@ -104,6 +113,5 @@ void TMainForm::SilencePanel() {
 }
 
 void TMainForm::ShowHelp() {
-    ShellExecuteA(this, "Open", ExeFolder() + "Dadude.exe", FInfo.HelpTopic, QString(),
-                  SW_SHOWMAXIMIZED);
+    StartOwnProgram(QStringLiteral("Dadude.exe"), FInfo.HelpTopic);
 }

@@ -32,6 +32,13 @@ void TProgram::Initialize(const QString& title) {
     }
 }
 
+bool TProgram::DisplayUsable() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QString fault = screen ? TApplication::DepthFault(screen->depth()) : QString();
+    if (!fault.isEmpty()) fprintf(stderr, "%s\n", qPrintable(TApplication::WithFullStop(fault)));
+    return fault.isEmpty();
+}
+
 QString TProgram::Version() {
     return QStringLiteral(VT_VERSION);
 }
@@ -70,6 +77,10 @@ void TProgram::Apply(const TCommandLine& line) {
 }
 
 int TProgram::Run(QWidget* mainForm, bool windowed) {
+    if (TApplication::Instance().Ending()) {
+        delete mainForm;
+        return 1;
+    }
     if (!windowed) {
         // Full screen through the window manager, so desktop panels and docks are covered too.
         mainForm->showFullScreen();

@@ -14,7 +14,10 @@
 class TProgram {
 public:
     static void Initialize(const QString& title);
+    // Shows the form and runs the message loop; 1 at once when the form could not be made.
     static int Run(QWidget* mainForm, bool windowed = false);
+    // False, with one line on standard error, for a screen the programs cannot draw on.
+    static bool DisplayUsable();
     // The 4:3 size of the --windowed window: the stage's own 1024 x 768, or smaller to fit
     // nine tenths of the screen's free area.
     static QSize WindowedSize(const QSize& available);
@@ -32,6 +35,7 @@ public:
         TQtApplication app(argc, argv);
         TDisplayCheck::End();
         Initialize(title);
+        if (!DisplayUsable()) return 1;
         Apply(line);
         return Run(TForm::Create<Form>(), line.Windowed);
     }

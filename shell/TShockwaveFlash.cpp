@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -64,9 +65,12 @@ void TShockwaveFlash::SetMovie(const QString& path) {
     TMovieLoader loader;
     std::unique_ptr<TMovieDocument> doc = loader.Load(path);
     if (!doc) qWarning("Movie %s not shown: %s", qPrintable(path), qPrintable(loader.Error));
+    FFault = doc ? loader.Faults.value(0)
+                 : QStringLiteral("the movie %1 is refused: %2").arg(path, loader.Error);
     FPlayer->SetDocument(std::move(doc));
     FRenderer->SetDocument(FPlayer->Document());
-    FRenderer->SetSize(size());
+    FRenderer->SetSize(DeviceSize());
+    setAttribute(Qt::WA_OpaquePaintEvent, FRenderer->Opaque());
     update();
 }
 
@@ -165,7 +169,7 @@ void TShockwaveFlash::SetInstanceHidden(const QString& name, bool hidden) {
 bool TShockwaveFlash::Changed() {
     const QRegion dirty = FRenderer->Update(FPlayer->Root());
     FRenderer->Advance(FPlayer->Steps());
-    if (!dirty.isEmpty()) update(dirty);
+    if (!dirty.isEmpty()) update(ToWidget(dirty));
     if (!FInTick) { // something outside the clock may have set a timeline moving
         if (FClock.isActive())
             FClock.stop(), ScheduleTick();
@@ -188,18 +192,48 @@ bool TShockwaveFlash::Deliver() {
     return true;
 }
 
+// The renderer works in device pixels: on a high-density screen every raster is made at the
+// screen's own resolution, and the painter is brought back to device pixels for it.
 void TShockwaveFlash::paintEvent(QPaintEvent* event) {
+    if (DeviceSize() != FRenderer->Size()) Resized(false); // moved to a screen of other density
     QPainter painter(this);
-    FRenderer->Paint(painter, event->region());
+    const double dpr = FDpr;
+    if (dpr == 1) return FRenderer->Paint(painter, event->region());
+    painter.scale(1 / dpr, 1 / dpr);
+    QRegion device;
+    for (const QRect& r : event->region())
+        device += QRect(QPoint(int(std::floor(r.left() * dpr)), int(std::floor(r.top() * dpr))),
+                        QPoint(int(std::ceil((r.right() + 1) * dpr)) - 1,
+                               int(std::ceil((r.bottom() + 1) * dpr)) - 1));
+    FRenderer->Paint(painter, device);
+}
+
+QSize TShockwaveFlash::DeviceSize() {
+    FDpr = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1;
+    return FDpr == 1 ? size() : QSize(qRound(width() * FDpr), qRound(height() * FDpr));
+}
+
+QRegion TShockwaveFlash::ToWidget(const QRegion& device) const {
+    if (FDpr == 1) return device;
+    QRegion out;
+    for (const QRect& r : device)
+        out += QRect(QPoint(int(std::floor(r.left() / FDpr)), int(std::floor(r.top() / FDpr))),
+                     QPoint(int(std::ceil((r.right() + 1) / FDpr)) - 1,
+                            int(std::ceil((r.bottom() + 1) / FDpr)) - 1));
+    return out;
 }
 
 void TShockwaveFlash::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    FRenderer->SetSize(size());
+    Resized();
+}
+
+void TShockwaveFlash::Resized(bool repaint) {
+    FRenderer->SetSize(DeviceSize());
     if (FPlayer->Started() && FClockRunning)
         FRenderer->Prefetch(int(FPlayer->Steps()) + 1, PrefetchFrames);
     FRenderer->Update(FPlayer->Root());
-    update();
+    if (repaint) update();
 }
 
 // The widget's own size, not the renderer's: a hidden widget hears of its new size only

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QPointF>
 #include <QRectF>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -27,6 +28,9 @@ public:
     // document shows nothing (the background) and raises nothing.
     void SetMovie(const QString& path);
     QString Movie() const { return FMovie; }
+    // What is wrong with the movie set last, naming the file: why it was refused, or the
+    // first piece left out of it. Empty when it loaded whole.
+    QString Fault() const { return FFault; }
     // The first call starts the movie at its first frame; later calls play the root on.
     void Play();
     // "_root.tebrik_mc": that clip plays on from where it stands.
@@ -85,13 +89,18 @@ private:
     void CatchUp();
     void Outside();
     QPointF StagePoint(const QPointF& widget) const;
+    void Resized(bool repaint = true);
+    QSize DeviceSize(); // notes the device pixel ratio on the way
+    QRegion ToWidget(const QRegion& device) const;
 
     QString FMovie;
+    QString FFault;
     std::unique_ptr<TMoviePlayer> FPlayer;
     std::unique_ptr<TMovieRenderer> FRenderer;
     static const QElapsedTimer& Epoch();
     qint64 FramesSinceEpoch() const;
 
+    double FDpr = 1;
     QTimer FClock;
     qint64 FFirstFrame = 0; // frames of the shared epoch before this clock started
     qint64 FFramesDone = 0;

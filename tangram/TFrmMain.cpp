@@ -44,6 +44,14 @@ void TFrmMain::CreateWork() {
     CreateExtras();
 }
 
+// The board is not aligned to the work area: it follows here, keeping the game as it stands.
+void TFrmMain::WorkAreaResized() {
+    if (!Board) return;
+    Board->setGeometry(0, 0, Panel1->width(), Panel1->height());
+    Board->Resized();
+    if (Chooser) Chooser->setGeometry(0, 0, Panel1->width(), Panel1->height());
+}
+
 // The names, the stars and the chooser need the board's figures.
 void TFrmMain::CreateExtras() {
     Names = TFigureNames::Load(Board->FigureCount);

@@ -58,6 +58,7 @@ protected:
 
     void CreateWork() override;
     void DoCommand(int code) override;
+    void WorkAreaResized() override;
     void FormKeyDown(int key, TShiftState shift) override;
 
     // The two things the window tells its panel movie.

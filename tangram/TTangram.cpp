@@ -173,6 +173,39 @@ void TTangram::SetupFigure() {
     ResetPieces();
 }
 
+void TTangram::Resized() {
+    FinishGlide(); // a hint in flight lands first: its path was reckoned in the old pixels
+    const int32_t unit = GridUnit, tray = TrayLeft / GridUnit;
+    LayOut(width());
+    if (GridUnit == unit && TrayLeft / GridUnit == tray) return Invalidate();
+    for (size_t i = 0; i < Pieces.size(); ++i) {
+        Regrid(Pieces[i], unit, tray, Pieces[i].ScreenPivot.X > tray * unit);
+        if (i < HomePieces.size()) Regrid(HomePieces[i], unit, tray, true);
+    }
+    for (TPiece& t : Targets)
+        Regrid(t, unit, tray, false);
+    if (Selected >= 0) {
+        const TPiece& p = Pieces[Selected];
+        const QPoint screen = ClientToScreen(QPoint(p.ScreenPivot.X, p.ScreenPivot.Y));
+        SetCursorPos(screen.x(), screen.y());
+    }
+    Invalidate();
+}
+
+// Every piece's origin lies a whole number of grid units from the tray's left edge (its home
+// place), which moves by whole units as the tray is laid out again: a piece in the tray moves
+// with it, a piece in the play area keeps its units from the board's left edge.
+void TTangram::Regrid(TPiece& Piece, int32_t OldUnit, int32_t OldTray, bool InTray) const {
+    const int32_t tray = TrayLeft / GridUnit;
+    Piece.Origin = {WrapMul(Piece.Origin.X / OldUnit - OldTray + tray, GridUnit),
+                    WrapMul(Piece.Origin.Y / OldUnit, GridUnit)};
+    Piece.Scale = GridUnit;
+    if (InTray)
+        UpdateScreen(Piece);
+    else
+        MoveBy(Piece, {OldTray - tray, 0});
+}
+
 void TTangram::ShowSolution() {
     ResetPieces();
     const std::vector<TFigPiece>& items = Figures[FigureIndex].Items;

@@ -76,6 +76,11 @@ public:
     // Any style other than 0 draws the grey outline.
     void SetOutlineStyle(uint8_t Value);
 
+    // The board was given a new size: the grid unit and the tray follow it, and every piece
+    // keeps its grid place, a piece in the tray its place there; the carried piece stays in
+    // hand, the pointer on it.
+    void Resized();
+
     // Whether the carried piece may be dropped where it lies; changes nothing.
     bool CanDrop() const;
     // The fit test over the board as it lies now; valid while the board's
@@ -138,6 +143,7 @@ private:
     void ReadPiece(TPuzzleFile& File, const QString& Name, int Index);
     void ReadFigure(TPuzzleFile& File, TFigpieces& Figure);
     void PlaceOnFigure(TPiece& Piece, const TFigPiece& Place) const;
+    void Regrid(TPiece& Piece, int32_t OldUnit, int32_t OldTray, bool InTray) const;
     void PickUp(TMouseButton Button, int X, int Y);
     void Drop(const TPoint& Pointer);
     void CancelGlide();

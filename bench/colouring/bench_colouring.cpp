@@ -265,8 +265,8 @@ BENCHMARK(BM_TeacherPageFirstShow)
     ->Args({640, 480})
     ->Args({1600, 1200})
     ->Unit(benchmark::kMillisecond);
-// Screens whose work areas are 640 x 480 and 1600 x 1200.
-BENCHMARK(BM_PageChange)->Args({1024, 768})->Args({2560, 1080})->Unit(benchmark::kMillisecond);
+// Screens whose work areas are 640 x 480 and 1600 x 1200 (the stage scaled by 2.5).
+BENCHMARK(BM_PageChange)->Args({1024, 768})->Args({2560, 1920})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PageDecodeAndStretch)
     ->Args({640, 480})
     ->Args({1600, 1200})

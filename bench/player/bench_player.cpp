@@ -246,6 +246,12 @@ int main(int argc, char** argv) {
         {"tangram", QStringLiteral(":/panels/tangram/movie.json"), 70, false},
         {"vivido@1024x768", QStringLiteral(":/panels/vivido/movie.json"), 30, false, {1024, 768}},
         {"tangram@1024x768", QStringLiteral(":/panels/tangram/movie.json"), 70, false, {1024, 768}},
+        {"vivido@2560x1440", QStringLiteral(":/panels/vivido/movie.json"), 30, false, {2560, 1440}},
+        {"tangram@2560x1440", QStringLiteral(":/panels/tangram/movie.json"), 70, false, {2560, 1440}},
+        // The renderer works in device pixels: this is a 1920 x 1080 screen at a device pixel
+        // ratio of 2 (QT_SCALE_FACTOR=2 on a 3840 x 2160 screen).
+        {"vivido@3840x2160", QStringLiteral(":/panels/vivido/movie.json"), 30, false, {3840, 2160}},
+        {"tangram@3840x2160", QStringLiteral(":/panels/tangram/movie.json"), 70, false, {3840, 2160}},
     };
     for (const TMovieCase& m : movies) {
         const std::string name = m.Name;

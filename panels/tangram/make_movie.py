@@ -288,10 +288,11 @@ def name_star():
 
 def bar():
     art("bar")
+    art("bar-deep")
     button("help", "help", press=[["fscommand", "30"]])
     button("exit", "exit", press=[["fscommand", "31"]])
     clip("bar_mc", {"frames": 1, "actions": {"1": [["stop"]]}, "layers": [
-        layer("bar"), layer("help", name="btnHelp"), layer("exit", name="btnExit")]})
+        layer("bar-deep"), layer("bar"), layer("help", name="btnHelp"), layer("exit", name="btnExit")]})
     return layer("bar_mc", name="bar_mc", frm=INTRO)
 
 

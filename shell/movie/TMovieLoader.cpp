@@ -1,6 +1,7 @@
 #include "TMovieLoader.h"
 
 #include "TFontFiles.h"
+#include "TMovieLimits.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +20,7 @@ namespace {
 
 constexpr double MaxCoordinate = 1e6;
 constexpr int MaxFrames = 100000;
-constexpr int MaxDepth = 32;
+constexpr int MaxDepth = TMovieLimits::Depth;
 
 QString ArgText(const QJsonValue& v) {
     if (v.isString()) return v.toString();
@@ -31,15 +32,27 @@ QString ArgText(const QJsonValue& v) {
 // Reads one document into a TMovieDocument; the first fault found is kept in Error.
 class TReader {
 public:
-    explicit TReader(TMovieDocument& doc) : Doc(doc) {}
+    TReader(TMovieDocument& doc, TMovieUsage& usage) : Doc(doc), Usage(usage) {}
 
     bool Document(const QJsonObject& o);
     QString Error;
+    QStringList Faults;
 
 private:
     bool Fail(const QString& message) {
         if (Error.isEmpty()) Error = message;
         return false;
+    }
+    // A piece left out: told once in the log, kept for the host.
+    void Fault(const QString& message) {
+        if (Faults.contains(message)) return;
+        Faults << message;
+        qWarning("Movie %s: %s", qPrintable(Doc.Path), qPrintable(message));
+    }
+    // Counted before the part is read: a document far over a limit costs no more.
+    bool Within(const QString& what) {
+        const QString fault = Usage.Fault();
+        return fault.isEmpty() || Fail(what + QStringLiteral(": ") + fault);
     }
     bool Number(const QJsonValue& v, double lo, double hi, double& out, const QString& what);
     bool Int(const QJsonValue& v, int lo, int hi, int& out, const QString& what);
@@ -61,11 +74,14 @@ private:
     bool KeyFields(const QJsonObject& o, TMovieKey& k, const QString& what);
     bool KeyPath(const QJsonValue& v, TMovieKey& k, const QString& what);
     bool LinkSymbol(const QString& name, const TMovieSymbol*& out, const QString& what);
+    bool CountLayers(qsizetype n, const QString& what);
     bool CheckNesting();
     int Depth(const TMovieSymbol* s, QHash<const TMovieSymbol*, int>& state);
 
     TMovieDocument& Doc;
+    TMovieUsage& Usage;
     QString DefaultArt;
+    QSet<QString> UnreadArt; // tried once: every symbol of a broken file would try again
 };
 
 bool TReader::Number(const QJsonValue& v, double lo, double hi, double& out, const QString& what) {
@@ -102,6 +118,8 @@ bool TReader::Triple(const QJsonValue& v, double lo, double hi, double* out, con
 
 bool TReader::Actions(const QJsonValue& v, TMovieActions& out, const QString& what) {
     if (!v.isArray()) return Fail(QStringLiteral("%1 must be a list of actions").arg(what));
+    Usage.Actions += int(std::min<qsizetype>(v.toArray().size(), INT_MAX / 2));
+    if (!Within(what)) return false;
     for (const QJsonValue& item : v.toArray()) {
         const QJsonArray a = item.toArray();
         if (!item.isArray() || a.isEmpty() || !a[0].isString())
@@ -128,10 +146,17 @@ bool TReader::OptionalActions(const QJsonObject& o, const QString& key,
 
 bool TReader::ArtFile(const QString& name) {
     if (Doc.Art.HasFile(name)) return true;
+    if (UnreadArt.contains(name)) return false;
+    const QString path = TMovieLoader::Resolve(Doc.Path, name);
     QByteArray data;
-    if (!TMovieLoader::ReadFile(TMovieLoader::Resolve(Doc.Path, name), data) ||
-        !Doc.Art.AddFile(name, data)) {
-        qWarning("Movie %s: artwork %s cannot be read", qPrintable(Doc.Path), qPrintable(name));
+    if (!TMovieLoader::ReadFile(path, data)) {
+        UnreadArt.insert(name);
+        Fault(QStringLiteral("the artwork %1 cannot be read").arg(path));
+        return false;
+    }
+    if (!Doc.Art.AddFile(name, data)) {
+        UnreadArt.insert(name);
+        Fault(QStringLiteral("the artwork %1 is not an SVG document that can be drawn").arg(path));
         return false;
     }
     return true;
@@ -142,17 +167,16 @@ bool TReader::Files(const QJsonObject& o) {
     if (!DefaultArt.isEmpty()) ArtFile(DefaultArt);
     for (const QJsonValue& f : o.value(QStringLiteral("fonts")).toArray()) {
         const QString path = TMovieLoader::Resolve(Doc.Path, f.toString());
-        if (!TFontFiles::Add(path))
-            qWarning("Movie %s: font %s cannot be read", qPrintable(Doc.Path), qPrintable(path));
+        if (!TFontFiles::Add(path)) Fault(QStringLiteral("the font %1 cannot be read").arg(path));
     }
     const QJsonObject sounds = o.value(QStringLiteral("sounds")).toObject();
     for (auto it = sounds.begin(); it != sounds.end(); ++it) {
         QByteArray data;
-        if (TMovieLoader::ReadFile(TMovieLoader::Resolve(Doc.Path, it.value().toString()), data))
+        const QString path = TMovieLoader::Resolve(Doc.Path, it.value().toString());
+        if (TMovieLoader::ReadFile(path, data))
             Doc.Sounds.insert(it.key(), data);
         else
-            qWarning("Movie %s: sound %s cannot be read", qPrintable(Doc.Path),
-                     qPrintable(it.key()));
+            Fault(QStringLiteral("the sound %1 cannot be read").arg(path));
     }
     return true;
 }
@@ -206,8 +230,8 @@ bool TReader::SymbolHead(const QString& name, const QJsonObject& o, TMovieSymbol
         s.File = hash < 0 ? DefaultArt : ref.left(hash);
         s.Element = hash < 0 ? ref : ref.mid(hash + 1);
         if (!s.File.isEmpty() && ArtFile(s.File) && !Doc.Art.Exists(s.File, s.Element))
-            qWarning("Movie %s: %s names no element \"%s\"", qPrintable(Doc.Path), qPrintable(what),
-                     qPrintable(s.Element));
+            Fault(QStringLiteral("the artwork %1 has no element \"%2\" (%3)")
+                      .arg(TMovieLoader::Resolve(Doc.Path, s.File), s.Element, what));
         s.Bounds = Doc.Art.Bounds(s.File, s.Element);
         s.Origin = s.Bounds.center();
     } else if (o.contains(QStringLiteral("text"))) {
@@ -251,6 +275,13 @@ bool TReader::SymbolBody(const QJsonObject& o, TMovieSymbol& s) {
     return true;
 }
 
+bool TReader::CountLayers(qsizetype n, const QString& what) {
+    const int count = int(std::min<qsizetype>(n, INT_MAX / 2));
+    Usage.Layers += count;
+    Usage.MostLayersPerTimeline = std::max(Usage.MostLayersPerTimeline, count);
+    return Within(what);
+}
+
 bool TReader::LinkSymbol(const QString& name, const TMovieSymbol*& out, const QString& what) {
     out = Doc.Find(name);
     return out ? true : Fail(QStringLiteral("%1 names an unknown symbol \"%2\"").arg(what, name));
@@ -260,6 +291,7 @@ bool TReader::Look(const QJsonValue& v, std::vector<TMovieLayer>& out, const QSt
     const QJsonArray parts = v.isString() ? QJsonArray{QJsonObject{{"symbol", v}}} : v.toArray();
     if (!v.isString() && !v.isArray())
         return Fail(what + QStringLiteral(" must be a symbol name or a list of parts"));
+    if (!CountLayers(parts.size(), what)) return false;
     for (const QJsonValue& p : parts) {
         TMovieLayer l;
         const QJsonObject o = p.toObject();
@@ -294,13 +326,20 @@ bool TReader::Timeline(const QJsonObject& o, TMovieTimeline& t, const QString& w
         if (!Actions(it.value(), t.Actions[f], what + QStringLiteral(" frame ") + it.key()))
             return false;
     }
-    for (const QJsonValue& l : o.value(QStringLiteral("layers")).toArray()) {
+    const QJsonArray layers = o.value(QStringLiteral("layers")).toArray();
+    if (!CountLayers(layers.size(), what)) return false;
+    const int keysBefore = Usage.Keys;
+    for (const QJsonValue& l : layers) {
         TMovieLayer layer;
         if (!Layer(l.toObject(), t.Frames, layer,
                    what + QStringLiteral(" layer %1").arg(t.Layers.size() + 1)))
             return false;
         t.Layers.push_back(std::move(layer));
     }
+    const int keys = Usage.Keys - keysBefore;
+    Usage.MostKeysPerTimeline = std::max(Usage.MostKeysPerTimeline, keys);
+    Usage.TimelineWork += qint64(t.Frames) * (qint64(t.Layers.size()) + keys);
+    if (!Within(what)) return false;
     t.FindQuietFrames();
     return true;
 }
@@ -327,6 +366,10 @@ bool TReader::Layer(const QJsonObject& o, int frames, TMovieLayer& l, const QStr
 
 bool TReader::Keys(const QJsonArray& a, const TMovieSymbol& s, std::vector<TMovieKey>& out,
                    const QString& what) {
+    Usage.Keys += int(std::min<qsizetype>(a.size(), INT_MAX / 2));
+    if (a.size() > TMovieLimits::KeysPerTimeline)
+        Usage.MostKeysPerTimeline = std::max<int>(Usage.MostKeysPerTimeline, int(a.size()));
+    if (!Within(what)) return false;
     std::vector<std::pair<int, QJsonObject>> raw;
     for (const QJsonValue& v : a) {
         const QJsonObject o = v.toObject();
@@ -446,7 +489,8 @@ bool TReader::CheckNesting() {
     const int depth = Depth(&Doc.Root, state);
     if (depth < 0) return Fail(QStringLiteral("a symbol contains itself"));
     if (depth > MaxDepth) return Fail(QStringLiteral("symbols nest deeper than %1").arg(MaxDepth));
-    return true;
+    Usage.Unfold(Doc);
+    return Within(QStringLiteral("the movie"));
 }
 
 bool TReader::Document(const QJsonObject& o) {
@@ -457,14 +501,19 @@ bool TReader::Document(const QJsonObject& o) {
         return Fail(QStringLiteral("stage must be [width, height], 1 to 8192 each"));
     Doc.Stage = QSizeF(w, h);
     if (o.contains(QStringLiteral("fps")) && !Int(o["fps"], 1, 120, Doc.Fps, "fps")) return false;
-    if (o.contains(QStringLiteral("background")) &&
-        !Colour(o["background"], Doc.Background, "background"))
+    // "none": the stage is transparent, and whatever lies under the control shows through.
+    if (o["background"] == QStringLiteral("none"))
+        Doc.Background = Qt::transparent;
+    else if (o.contains(QStringLiteral("background")) &&
+             !Colour(o["background"], Doc.Background, "background"))
         return false;
     if (!o.value(QStringLiteral("symbols")).isObject() ||
         !o.value(QStringLiteral("timeline")).isObject())
         return Fail(QStringLiteral("symbols and timeline are required objects"));
-    Files(o);
     const QJsonObject symbols = o["symbols"].toObject();
+    Usage.Symbols = int(std::min<qsizetype>(symbols.size(), INT_MAX));
+    if (!Within(QStringLiteral("the movie"))) return false;
+    Files(o);
     for (auto it = symbols.begin(); it != symbols.end(); ++it) {
         auto s = std::make_unique<TMovieSymbol>();
         if (!it.value().isObject())
@@ -487,22 +536,25 @@ QString TMovieLoader::Resolve(const QString& moviePath, const QString& name) {
     return QFileInfo(moviePath).path() + u'/' + name;
 }
 
-bool TMovieLoader::ReadFile(const QString& path, QByteArray& data) {
+bool TMovieLoader::ReadFile(const QString& path, QByteArray& data, qint64 limit) {
     const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile() || info.size() > MaxFileSize) return false;
+    if (path.isEmpty() || !info.isFile() || info.size() > limit) return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
     // Read to the size it has: a read of the limit would reserve all of it per file. A
     // file that grew meanwhile is read on, still to the limit.
     data = file.read(info.size() + 1);
-    if (data.size() > info.size()) data += file.read(MaxFileSize + 1 - data.size());
-    return data.size() <= MaxFileSize;
+    if (data.size() > info.size()) data += file.read(limit + 1 - data.size());
+    return data.size() <= limit;
 }
 
 std::unique_ptr<TMovieDocument> TMovieLoader::Load(const QString& path) {
     QByteArray data;
-    if (!ReadFile(path, data)) {
-        Error = QStringLiteral("the file cannot be read");
+    if (!ReadFile(path, data, TMovieLimits::DocumentBytes)) {
+        Error = QFileInfo(path).isFile() && QFileInfo(path).size() > TMovieLimits::DocumentBytes
+                    ? QStringLiteral("the file is larger than %1 bytes")
+                          .arg(TMovieLimits::DocumentBytes)
+                    : QStringLiteral("the file cannot be read");
         return nullptr;
     }
     return Parse(data, path);
@@ -510,6 +562,12 @@ std::unique_ptr<TMovieDocument> TMovieLoader::Load(const QString& path) {
 
 std::unique_ptr<TMovieDocument> TMovieLoader::Parse(const QByteArray& json, const QString& path) {
     Error.clear();
+    Faults.clear();
+    Usage = {};
+    if (json.size() > TMovieLimits::DocumentBytes) {
+        Error = QStringLiteral("the file is larger than %1 bytes").arg(TMovieLimits::DocumentBytes);
+        return nullptr;
+    }
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
@@ -521,8 +579,10 @@ std::unique_ptr<TMovieDocument> TMovieLoader::Parse(const QByteArray& json, cons
     }
     auto movie = std::make_unique<TMovieDocument>();
     movie->Path = path;
-    TReader reader(*movie);
-    if (!reader.Document(doc.object())) {
+    TReader reader(*movie, Usage);
+    const bool read = reader.Document(doc.object());
+    Faults = reader.Faults;
+    if (!read) {
         Error = reader.Error;
         return nullptr;
     }

@@ -95,11 +95,15 @@ QRect TMovieRasters::WholeRect(const TMovieSymbol& s, const QTransform& device) 
     return QRect(o + at, e + at - QPoint(1, 1));
 }
 
-bool TMovieRasters::FitsWhole(const TMovieSymbol& s, const QTransform& device) {
+bool TMovieRasters::FitsWhole(const TMovieSymbol& s, const QTransform& device) const {
     const QRectF r = Linear(device).mapRect(LocalBounds(s));
-    return std::isfinite(r.width()) && std::isfinite(r.height()) && r.width() < MaxExactSide &&
-           r.height() < MaxExactSide && std::fabs(device.dx()) < 1e7 &&
-           std::fabs(device.dy()) < 1e7;
+    if (!(std::isfinite(r.width()) && std::isfinite(r.height()) && r.width() < MaxExactSide &&
+          r.height() < MaxExactSide && std::fabs(device.dx()) < 1e7 &&
+          std::fabs(device.dy()) < 1e7))
+        return false;
+    const QRect whole = WholeRect(s, device);
+    return qint64(whole.width()) * whole.height() <= qint64(FView.width()) * FView.height() ||
+           FView.contains(whole);
 }
 
 // A part is drawn only where whole pixels can be reckoned safely (far off, a piece is

@@ -121,8 +121,9 @@ public:
     int CostKiB() const { return FCache.totalCost() + int(FScratch.sizeInBytes() / 1024); }
 
     // Whether the exact raster of a piece is of the whole piece (not its part in the view):
-    // then it is the same wherever the piece lies.
-    static bool FitsWhole(const TMovieSymbol& symbol, const QTransform& device);
+    // then it is the same wherever the piece lies. A piece larger than the view that reaches
+    // past it (a background bleeding past the stage) is drawn only where it meets the view.
+    bool FitsWhole(const TMovieSymbol& symbol, const QTransform& device) const;
 
     struct TUse {
         quint64 Frame = 0; // of the last use, or of one the rehearsal foresees

@@ -128,7 +128,7 @@ void TMovieRenderer::Place(TItem& item, const TItem* before) {
     } else {
         item.At = exact.topLeft();
         item.Shift = QPoint(qRound(d.dx()), qRound(d.dy()));
-        item.Whole = TMovieRasters::FitsWhole(*item.Symbol, d);
+        item.Whole = FRasters.FitsWhole(*item.Symbol, d);
         // At rest only what the raster shows is painted: a turned piece's corners are
         // transparent. (An intro's repaints are large anyway, and its rasters many.) A piece
         // standing still keeps its rectangle: a new one would repaint it, and the base it
@@ -252,6 +252,11 @@ QRegion TMovieRenderer::Update(const TMovieInstance* root) {
     return dirty;
 }
 
+// A transparent stage keeps its base's transparency, so that what lies under it shows.
+QImage::Format TMovieRenderer::BaseFormat() const {
+    return FBackground.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+}
+
 void TMovieRenderer::BuildBase() {
     if (FBaseWanted == FBaseCount || FSize.isEmpty()) return;
     FBase.clear();
@@ -263,7 +268,7 @@ void TMovieRenderer::BuildBase() {
     FBase.reserve((FSize.width() + FBaseColumn - 1) / FBaseColumn); // the tasks point into it
     for (int x = 0; x < FSize.width(); x += FBaseColumn) {
         const QRect column(x, 0, std::min(FBaseColumn, FSize.width() - x), FSize.height());
-        QImage* image = &FBase.emplace_back(column.size(), QImage::Format_RGB32);
+        QImage* image = &FBase.emplace_back(column.size(), BaseFormat());
         tasks.emplace_back([this, image, column, &draws] {
             image->fill(FBackground);
             // Through a view, so that the base keeps no paint engine of its own.
@@ -295,7 +300,7 @@ void TMovieRenderer::SplitBase() {
     FBase.clear();
     for (int x = 0; x < whole.width(); x += RestBaseColumn)
         FBase.emplace_back(std::min(RestBaseColumn, whole.width() - x), whole.height(),
-                           QImage::Format_RGB32);
+                           whole.format());
     const qsizetype line = whole.bytesPerLine();
     const bool own = whole.isDetached(); // else another image shows the same pixels
     for (int top = 0; top < whole.height(); top += BandRows) {
@@ -387,7 +392,7 @@ void TMovieRenderer::PaintRect(QPainter& painter, const QRect& r,
     painter.setOpacity(1);
     if (FBaseCount > 0)
         PaintBase(painter, r);
-    else
+    else if (FBackground.alpha() == 255)
         painter.fillRect(r, FBackground);
     for (const TDraw& d : draws)
         DrawResolved(painter, d, r);
@@ -467,8 +472,11 @@ bool TMovieRenderer::Pixels(QPainter& painter, const QRegion& region, TPixels& o
     if (!device || device->devType() != QInternal::Image || painter.hasClipping() ||
         toDevice.type() > QTransform::TxTranslate)
         return false;
+    // A painter brought back to device pixels on a high-density image paints its pixels 1:1.
     QImage* image = static_cast<QImage*>(device);
-    if (image->isNull() || image->depth() != 32 || image->devicePixelRatio() != 1) return false;
+    if (image->isNull() || image->depth() != 32 || !qFuzzyCompare(toDevice.m11(), 1.0) ||
+        !qFuzzyCompare(toDevice.m22(), 1.0))
+        return false;
     out.Image = image;
     out.Offset = QPoint(qRound(toDevice.dx()), qRound(toDevice.dy()));
     out.Region = region & QRect(-out.Offset, image->size());

@@ -56,6 +56,8 @@ public:
     void Advance(quint64 steps);
 
     const TMovieRasters& Rasters() const { return FRasters; }
+    // The stage's background is fully opaque: the widget need not show what lies under it.
+    bool Opaque() const { return FBackground.alpha() == 255; }
     int BaseItems() const { return FBaseCount; }
 
 private:
@@ -144,6 +146,7 @@ private:
     static constexpr int MaxStrips = 8;
     static constexpr int BandRows = 64;
     void BuildBase();
+    QImage::Format BaseFormat() const;
     void SplitBase();
     static constexpr quint64 SplitBaseFrames = 12;
     void PaintBase(QPainter& painter, const QRect& rect) const;

@@ -21,6 +21,8 @@ nonzero() { awk -v v="$1" 'BEGIN { exit !(v > 0.01) }'; }
 zero() { awk -v v="$1" 'BEGIN { exit !(v < 0.0005) }'; }
 
 nonzero "$(tray_yellow)" || fail "no pieces in the tray"
+edges_are_artwork
+note "the screen's edges show the panel's artwork"
 press_stage 263 646
 zero "$(tray_yellow)" || fail "solve left pieces in the tray"
 nonzero "$(play_yellow)" || fail "solve placed no piece"
@@ -59,5 +61,6 @@ wait_until 5 music_reached_audio || fail "no music reached the audio device"
 note "music samples reached the audio file"
 press_stage 958 730
 wait_until 5 ended || fail "exit did not end Tangram"
+exited_cleanly Tangram || fail "Tangram did not end cleanly"
 note "exit ended the program"
 echo "PASS"

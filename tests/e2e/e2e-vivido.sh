@@ -11,6 +11,8 @@ alive || fail "Vivido ended during its intro"
 # The work area (the 640 x 480 hole at 192,144 on the stage) shows page 1.
 shot
 [ "$(share_of '#FFFF00' "$wx" "$wy" "$ww" "$wh")" = 0 ] || fail "the work area still shows the yellow backdrop"
+edges_are_artwork
+note "the screen's edges show the panel's artwork"
 
 # white_point: a white point of the page, as "x y" on the screen.
 white_point() {
@@ -57,5 +59,6 @@ note "music samples reached the audio file"
 
 press_stage 958 730
 wait_until 5 ended || fail "exit did not end Vivido"
+exited_cleanly Vivido || fail "Vivido did not end cleanly"
 note "exit ended the program"
 echo "PASS"

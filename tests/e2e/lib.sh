@@ -112,5 +112,18 @@ edges_are_artwork() {
 alive() { kill -0 "$app" 2>/dev/null; }
 ended() { ! kill -0 "$app" 2>/dev/null; }
 
+# exited_cleanly PROGRAM: the program ended with exit code 0 and its log holds no report
+# of a sanitizer (the same scripts run on the sanitizer build).
+exited_cleanly() {
+    local code=0
+    wait "$app" || code=$?
+    app=""
+    if grep -qE "ERROR: (Address|Leak)Sanitizer|runtime error:" "$work/$1.log"; then
+        grep -E -A 30 "ERROR: (Address|Leak)Sanitizer|runtime error:" "$work/$1.log" | head -n 60
+        return 1
+    fi
+    [ "$code" -eq 0 ] || { echo "exit code $code"; tail -n 20 "$work/$1.log"; return 1; }
+}
+
 # Any sample that is not silence reached the disk audio file.
 music_reached_audio() { [ -s "$audio" ] && [ "$(tr -d '\000' <"$audio" | head -c 1 | wc -c)" -eq 1 ]; }

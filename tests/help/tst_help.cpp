@@ -48,6 +48,15 @@ private slots:
                 QVERIFY(!s.Heading.isEmpty() && !s.Text.isEmpty());
         }
     }
+    // The Tangram page ends with the figure book, every figure with its name.
+    void tangramPageShowsTheFigureBook() {
+        THelpWindow w("8");
+        auto* sheet = w.findChild<QLabel*>("sheet");
+        QVERIFY(sheet);
+        QVERIFY(!sheet->pixmap().isNull());
+        QVERIFY(sheet->pixmap().width() <= 960);
+        QVERIFY(!THelpWindow("2").findChild<QLabel*>("sheet"));
+    }
     void contentsLeadsToTopic() {
         THelpWindow w("");
         w.show();

@@ -62,9 +62,9 @@ private slots:
     void missingResourceRaises();
     void errorAtEventBoundaryIsShownAndLoopGoesOn();
     void scaleControlsNestedAndAligned();
-    void shellExecuteStartsExecutableWithOneArgument();
-    void shellExecuteOpensDocumentsAndIgnoresMissing();
     void exeFolderEndsWithSeparator();
+    void screenDepthsTheProgramsDrawOn_data();
+    void screenDepthsTheProgramsDrawOn();
     void messageBeepPlaysTheProgramsOwnSound();
     void largeBlocksKeepMappingsOfTheirOwn();
     void discardKeepsWhatLiesAround_data();
@@ -240,42 +240,34 @@ void TstPlatform::scaleControlsNestedAndAligned() {
     QCOMPARE(banner->geometry(), QRect(855, 38, 143, 72));
 }
 
-void TstPlatform::shellExecuteStartsExecutableWithOneArgument() {
-    QStringList started;
-    TSystem::Hooks().StartProgram = [&](const QString& file, const QStringList& args) {
-        started << file << QString::number(args.size()) << args;
-    };
-    QTemporaryDir dir("vt-a b;$(x)'\"-XXXXXX");
-    const QString exe = dir.filePath("Dadude.exe");
-    QFile f(exe);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("#!/bin/sh\n");
-    f.close();
-    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    ShellExecuteA(nullptr, "Open", exe, "2 ; rm -rf", QString(), SW_SHOWMAXIMIZED);
-    QCOMPARE(started, QStringList({exe, "1", "2 ; rm -rf"}));
-}
-
-void TstPlatform::shellExecuteOpensDocumentsAndIgnoresMissing() {
-    QStringList opened;
-    int programs = 0;
-    TSystem::Hooks().OpenDocument = [&](const QString& file) { opened << file; };
-    TSystem::Hooks().StartProgram = [&](const QString&, const QStringList&) { ++programs; };
-    QTemporaryDir dir;
-    const QString doc = dir.filePath("help.html");
-    QFile f(doc);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.close();
-    ShellExecuteA(nullptr, "Open", doc, "8", QString(), SW_SHOWMAXIMIZED);
-    ShellExecuteA(nullptr, "Open", dir.filePath("Dadude.exe"), "8", QString(), SW_SHOWMAXIMIZED);
-    QCOMPARE(opened, QStringList({doc}));
-    QCOMPARE(programs, 0);
-    QVERIFY(Errors.Messages.isEmpty());
-}
-
 void TstPlatform::exeFolderEndsWithSeparator() {
-    TSystem::Hooks().ExecutablePath = [] { return QString("/opt/vivido tangram/bin/Vivido"); };
+    TSystem::Hooks().ExecutablePath = [] { return QByteArray("/opt/vivido tangram/bin/Vivido"); };
     QCOMPARE(ExeFolder(), QString("/opt/vivido tangram/bin/"));
+    QCOMPARE(ExeFolderBytes(), QByteArray("/opt/vivido tangram/bin/"));
+    // Never the working directory: a path that is not absolute gives no folder at all.
+    for (const QByteArray& path : {QByteArray(), QByteArray("Vivido"), QByteArray("bin/Vivido")}) {
+        TSystem::Hooks().ExecutablePath = [&] { return path; };
+        QVERIFY(ExeFolder().isEmpty());
+        QVERIFY(!StartOwnProgram("Dadude.exe", "2"));
+    }
+}
+
+void TstPlatform::screenDepthsTheProgramsDrawOn_data() {
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("8-bit colour map") << 8 << false;
+    QTest::newRow("15-bit") << 15 << false;
+    QTest::newRow("16-bit") << 16 << true;
+    QTest::newRow("24-bit") << 24 << true;
+    QTest::newRow("32-bit") << 32 << true;
+}
+
+void TstPlatform::screenDepthsTheProgramsDrawOn() {
+    QFETCH(int, depth);
+    QFETCH(bool, drawn);
+    const QString fault = TApplication::DepthFault(depth);
+    QCOMPARE(fault.isEmpty(), drawn);
+    if (!drawn) QVERIFY(fault.contains(QString::number(depth) + " bits"));
 }
 
 void TstPlatform::messageBeepPlaysTheProgramsOwnSound() {

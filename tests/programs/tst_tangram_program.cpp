@@ -107,6 +107,49 @@ private slots:
         QVERIFY(SameCorners(before, board->Pieces[5]));
     }
 
+    // A projector plugged in: the figure, the placed pieces and the carried one keep their grid
+    // places on the larger board; the carried piece can still be dropped on its part.
+    void screenChangeKeepsTheGame() {
+        Form->Swf->StepFrames(69);
+        TTangram* board = Form->Board;
+        DropOnItsPart(0);
+        Press(Qt::LeftButton, TBoardRig::Inside(board->Pieces[1]));
+        QCOMPARE(board->Selected, 1);
+        const int unit = board->GridUnit;
+        auto grid = [&](const TPiece& p, bool inTray) {
+            QList<QPoint> out;
+            for (int k = 0; k < p.PointCount; ++k)
+                out << QPoint(p.ScreenPoints[k].X / p.Scale - (inTray ? p.Origin.X / p.Scale : 0),
+                              p.ScreenPoints[k].Y / p.Scale);
+            return out;
+        };
+        const auto placed = grid(board->Pieces[0], false), carried = grid(board->Pieces[1], true);
+        const auto part = grid(board->Targets[0], false), home = grid(board->HomePieces[2], true);
+        const int figure = board->FigureIndex;
+        TSystem::Hooks().ScreenSize = [] { return QSize(2560, 1440); };
+        Form->ScreenChanged();
+        QCOMPARE(board->geometry(), QRect(0, 0, 1200, 900));
+        QVERIFY(board->GridUnit > unit);
+        QCOMPARE(board->FigureIndex, figure);
+        QCOMPARE(board->Selected, 1);
+        QCOMPARE(grid(board->Pieces[0], false), placed);
+        QCOMPARE(grid(board->Targets[0], false), part);
+        QCOMPARE(grid(board->Pieces[1], true), carried);
+        QCOMPARE(grid(board->HomePieces[2], true), home);
+        QCOMPARE(grid(board->Pieces[2], true), home);
+        // the carried piece goes on as before: it still drops on its part
+        const TPiece& target = board->Targets[1];
+        for (int n = 0; n < 16 && !SameCorners(board->Pieces[1], target); ++n) {
+            if (n == 8) QTest::keyClick(Form, Qt::Key_F);
+            Press(Qt::RightButton, board->Pieces[1].ScreenPivot);
+        }
+        QTest::mouseMove(board, QPoint(target.ScreenPivot.X, target.ScreenPivot.Y));
+        Press(Qt::LeftButton, target.ScreenPivot);
+        QCOMPARE(board->Selected, -1);
+        QCOMPARE(board->PlacedCount, 2);
+        QVERIFY(Errors.Messages.isEmpty());
+    }
+
     // The shared settings of a classroom kiosk: no exit control, the music off.
     void kioskSettings() {
         delete Form;

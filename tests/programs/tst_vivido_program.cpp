@@ -36,8 +36,9 @@ private slots:
     void init() {
         TSettings::SetCurrent(TSettings());
         TSystem::RestoreDefaults();
-        TSystem::Hooks().StartProgram = [this](const QString& f, const QStringList& a) {
-            Started << f.section('/', -1) << a;
+        TSystem::Hooks().StartProgram = [this](const QByteArray& f, const QStringList& a) {
+            Started << QFile::decodeName(f).section('/', -1) << a;
+            return true;
         };
         Started.clear();
         Errors.Install();
@@ -256,9 +257,41 @@ private slots:
         QVERIFY(help.open(QIODevice::WriteOnly));
         help.close();
         help.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
-        TSystem::Hooks().ExecutablePath = [&] { return dir.filePath("Vivido"); };
+        TSystem::Hooks().ExecutablePath = [&] { return QFile::encodeName(dir.filePath("Vivido")); };
         Click(Help);
         QCOMPARE(Started, QStringList({"Dadude.exe", "2"}));
+        QVERIFY(Errors.Messages.isEmpty());
+    }
+
+    // A projector plugged in: the same page, coloured as it was, stretched to the new work area.
+    void screenChangeKeepsThePageAndItsColouring() {
+        Form->Swf->StepFrames(29);
+        Click(BrushTips[8]);
+        const QPoint white = WhitePoint();
+        QTest::mouseClick(Form->Image1, Qt::LeftButton, {}, white);
+        const QRgb green = Form->Image1->Bitmap().pixel(white);
+        QVERIFY(green != qRgb(255, 255, 255));
+        const QPointF at((white.x() + 0.5) / Form->Image1->width(),
+                         (white.y() + 0.5) / Form->Image1->height());
+        Click(BrushTips[4]);
+        TSystem::Hooks().ScreenSize = [] { return QSize(1920, 1080); };
+        Form->ScreenChanged();
+        QCOMPARE(Form->Panel1->geometry(), QRect(510, 203, 900, 675));
+        QCOMPARE(Form->Image1->Bitmap().size(), QSize(900, 675));
+        QCOMPARE(Form->PageNo(), 1);
+        QCOMPARE(Form->Image1->Bitmap().pixel(int(at.x() * 900), int(at.y() * 675)), green);
+        QCOMPARE(Form->Image1->Canvas().Brush.Color, vivido::TFrmMain::PaintColors[4]);
+        // the fill made again can be taken back, and nothing more
+        QVERIFY(Form->UndoFill());
+        QCOMPARE(Form->Image1->Bitmap().pixel(int(at.x() * 900), int(at.y() * 675)),
+                 qRgb(255, 255, 255));
+        QVERIFY(!Form->UndoFill());
+        // the next page starts uncoloured, at the new size
+        Click(Next);
+        QCOMPARE(Form->Image1->Bitmap().size(), QSize(900, 675));
+        TSystem::Hooks().ScreenSize = [] { return QSize(1024, 768); };
+        Form->ScreenChanged();
+        QCOMPARE(Form->Image1->Bitmap().size(), QSize(640, 480));
         QVERIFY(Errors.Messages.isEmpty());
     }
 
@@ -269,6 +302,13 @@ private slots:
     }
 
 private:
+    QPoint WhitePoint() const {
+        const QImage& page = Form->Image1->Bitmap();
+        for (int y = 20; y < page.height(); y += 17)
+            for (int x = 20; x < page.width(); x += 17)
+                if (page.pixel(x, y) == qRgb(255, 255, 255)) return {x, y};
+        return {};
+    }
     QImage Picture() const { return Form->Image1->Bitmap(); }
     void Click(QPointF stage) {
         QTest::mouseClick(Form->Swf, Qt::LeftButton, {}, Form->Swf->WidgetPoint(stage));

@@ -167,10 +167,11 @@ void TstMainForm::helpStartsWithTopic() {
     QVERIFY(exe.open(QIODevice::WriteOnly));
     exe.close();
     exe.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
-    TSystem::Hooks().ExecutablePath = [&] { return dir.filePath("Vivido"); };
+    TSystem::Hooks().ExecutablePath = [&] { return QFile::encodeName(dir.filePath("Vivido")); };
     QStringList started;
-    TSystem::Hooks().StartProgram = [&](const QString& f, const QStringList& a) {
-        started << f << a;
+    TSystem::Hooks().StartProgram = [&](const QByteArray& f, const QStringList& a) {
+        started << QFile::decodeName(f) << a;
+        return true;
     };
     std::unique_ptr<TTestForm> form(TForm::Create<TTestForm>());
     emit form->Swf->FSCommand("30", "30");

@@ -6,6 +6,7 @@
 #include "TSystem.h"
 #include "TestMain.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
 #include <cstdlib>
@@ -22,8 +23,9 @@ struct TSoakRig {
 
     void Install() {
         TSystem::RestoreDefaults();
-        TSystem::Hooks().StartProgram = [this](const QString& f, const QStringList& a) {
-            Started << f.section('/', -1) + ' ' + a.join(' ');
+        TSystem::Hooks().StartProgram = [this](const QByteArray& f, const QStringList& a) {
+            Started << QFile::decodeName(f).section('/', -1) + ' ' + a.join(' ');
+            return true;
         };
         TSystem::Hooks().SetCursorPos = [](int, int) {};
         Errors.Install();

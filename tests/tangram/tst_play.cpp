@@ -25,6 +25,7 @@ private slots:
     void forgivingDropPrefersTheNearest_data();
     void forgivingDropPrefersTheNearest();
     void hintPlacesOnePieceAnimated();
+    void resizeLandsAGlideFirst();
     void glideTurnsTheShortWayAndLandsExactly_data();
     void glideTurnsTheShortWayAndLandsExactly();
     void hintSendsMisplacedPiecesHome();
@@ -190,6 +191,24 @@ void TstPlay::hintPlacesOnePieceAnimated() {
     QCOMPARE(b.PlacedCount, 1);
     QCOMPARE(THint::MisplacedCount(b.FitTest()), 0);
     QCOMPARE(b.Pieces[0].ScreenPivot, rig.PartPivot(0)); // the first tray piece that fits
+    QVERIFY(TPlacement::SameCorners(b.Pieces[0], b.Targets[0]));
+}
+
+// A screen change in the middle of a hint: the piece lands on its part at once, and lies on it
+// on the board of the new size.
+void TstPlay::resizeLandsAGlideFirst() {
+    TBoardRig rig;
+    TTangram& b = *rig.Board;
+    QVERIFY(b.Hint());
+    QVERIFY(b.Gliding());
+    const int unit = b.GridUnit;
+    rig.Panel.resize(900, 675);
+    b.setGeometry(0, 0, 900, 675);
+    b.Resized();
+    QVERIFY(!b.Gliding());
+    QVERIFY(b.GridUnit > unit);
+    QCOMPARE(b.PlacedCount, 1);
+    QCOMPARE(b.Pieces[0].ScreenPivot, b.Targets[0].ScreenPivot);
     QVERIFY(TPlacement::SameCorners(b.Pieces[0], b.Targets[0]));
 }
 

@@ -251,7 +251,7 @@ private slots:
         QTest::newRow("29: no decoration yet") << 29 << "deco_mc" << QRectF() << 0.0 << 0.0;
         QTest::newRow("30: decoration at 30 %") << 30 << "deco_mc" << QRectF() << 0.3 << -1.0;
         QTest::newRow("30: background opaque")
-            << 30 << "bg" << QRectF(-16, -16, 1056, 800) << 1.0 << 1.0;
+            << 30 << "bg" << QRectF(-640, -640, 2304, 2048) << 1.0 << 1.0;
         QTest::newRow("30: title full size, middle")
             << 30 << "title" << at(512, 384, 307 * full, 106 * full) << 1.0 << 2.0;
         QTest::newRow("55: title full size, corner")

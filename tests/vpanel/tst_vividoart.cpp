@@ -121,7 +121,9 @@ private slots:
         QTest::addColumn<QRectF>("place");
         QTest::newRow("title") << "title" << Place(232, 792, 56, 141);
         QTest::newRow("sun") << "sun" << Place(23, 194, 47, 218);
-        QTest::newRow("bar") << "bar" << Place(0, 1024, 695, 768);
+        // across the whole screen beside the stage, and below it down to a tall screen's foot
+        QTest::newRow("bar") << "bar" << Place(-640, 1664, 695, 768);
+        QTest::newRow("bar-deep") << "bar-deep" << Place(-640, 1664, 767, 1408);
         QTest::newRow("music on") << "pause-face" << Place(28, 88, 678, 738);
         QTest::newRow("music off") << "play-face" << Place(28, 88, 678, 738);
         const char* looks[] = {"up", "over", "down"};
@@ -172,13 +174,17 @@ private slots:
         QVERIFY(StageBounds(Svg, "waves2").right() > StageBounds(Svg, "waves1").right());
     }
 
-    void backdropCoversTheHoleExactly() {
-        QCOMPARE(StageBounds(Svg, "backdrop"), Place(192, 832, 144, 624));
+    // A stage pixel inside the hole, so that the work area, rounded to whole pixels, hides it.
+    void backdropLiesJustInsideTheHole() {
+        QCOMPARE(StageBounds(Svg, "backdrop"), Place(193, 831, 145, 623));
         const QImage img = RenderElement(Svg, "backdrop");
         QCOMPARE(QColor(img.pixel(512, 384)), QColor("#FFFF00"));
     }
 
-    void backgroundCoversTheStage() { QVERIFY(StageBounds(Svg, "bg").contains(Stage)); }
+    // Past every edge of the stage as far as a 21:9 or a 9:16 screen shows.
+    void backgroundCoversTheStageAndItsBleed() {
+        QVERIFY(StageBounds(Svg, "bg").contains(Stage.adjusted(-640, -640, 640, 640)));
+    }
 
     void brushInItsPlace_data() {
         QTest::addColumn<int>("n");

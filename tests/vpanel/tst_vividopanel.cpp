@@ -556,9 +556,10 @@ private slots:
         QTest::newRow("8") << 8 << 0.5 << -1.0 << -1.0 << -1.0 << -1.0;
         QTest::newRow("10") << 10 << 9 / 14.0 << -1.0 << 154.0 << -1.0 << -1.0;
         QTest::newRow("15") << 15 << 1.0 << 0.05 << 77.0 << -1.0 << -1.0;
-        QTest::newRow("20") << 20 << 1.0 << 0.05 + 0.95 / 3 << 0.0 << 80.0 << 0.04 * 480;
-        QTest::newRow("25") << 25 << 1.0 << 0.05 + 0.95 * 2 / 3 << 0.0 << 40.0 << 0.52 * 480;
-        QTest::newRow("30") << 30 << 1.0 << 1.0 << 0.0 << 0.0 << 480.0;
+        // the backdrop lies a stage pixel inside the 640 x 480 hole
+        QTest::newRow("20") << 20 << 1.0 << 0.05 + 0.95 / 3 << 0.0 << 80.0 << 0.04 * 478;
+        QTest::newRow("25") << 25 << 1.0 << 0.05 + 0.95 * 2 / 3 << 0.0 << 40.0 << 0.52 * 478;
+        QTest::newRow("30") << 30 << 1.0 << 1.0 << 0.0 << 0.0 << 478.0;
     }
 
     void introTimings() {
@@ -588,7 +589,7 @@ private slots:
         if (backdropHigh >= 0) {
             QVERIFY(qAbs(backdrop.height() - backdropHigh) < 1);
             QVERIFY(qAbs(backdrop.center().y() - 384) < 0.6);
-            QCOMPARE(backdrop.width(), 640.0);
+            QCOMPARE(backdrop.width(), 638.0);
         }
     }
 

@@ -14,9 +14,10 @@ chmod 700 "$runtime"
 Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$runtime/display" >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $app $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$runtime"' EXIT
-for _ in $(seq 50); do [ -s "$runtime/display" ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ -s "$runtime/display" ] && break; sleep 0.1; done
 display=:$(head -n1 "$runtime/display")
-for _ in $(seq 50); do DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+# A loaded machine (the sanitizer suite runs these in parallel) may take seconds to serve.
+for _ in $(seq 300); do DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
 DISPLAY=$display XDG_RUNTIME_DIR=$runtime "$program" >/dev/null 2>&1 &
 app=$!

@@ -2,6 +2,7 @@
 
 #include "TTangram.h"
 
+#include <QFontDatabase>
 #include <QPainter>
 #include <QPolygon>
 
@@ -14,15 +15,19 @@ QColor FromBgr(TColor c) {
 } // namespace
 
 QImage TContactSheet::Draw(const std::vector<TSilhouette>& Silhouettes, const QStringList& Names,
-                           TPlayArea Area) {
+                           TPlayArea Area, TLayout Layout) {
+    const int PixelsPerUnit = Layout.PixelsPerUnit, Columns = Layout.Columns;
     const int w = int(Area.Width * PixelsPerUnit), h = int(Area.Height * PixelsPerUnit);
-    const int label = 22, gap = 6;
+    const int label = Layout.LabelLines * (Layout.FontPixels + 4) + 5, gap = 6;
     const int rows = int((Silhouettes.size() + Columns - 1) / Columns);
     QImage sheet(Columns * (w + gap) + gap, rows * (h + label + gap) + gap, QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter p(&sheet);
     QFont font = p.font();
-    font.setPixelSize(13);
+    const int id = *Layout.Font ? QFontDatabase::addApplicationFont(Layout.Font) : -1;
+    if (id >= 0) font.setFamilies(QFontDatabase::applicationFontFamilies(id));
+    font.setPixelSize(Layout.FontPixels);
+    font.setBold(Layout.Bold);
     p.setFont(font);
     for (size_t i = 0; i < Silhouettes.size(); ++i) {
         const int x = gap + int(i % Columns) * (w + gap),
@@ -39,7 +44,7 @@ QImage TContactSheet::Draw(const std::vector<TSilhouette>& Silhouettes, const QS
             p.drawPolygon(poly);
         }
         p.setPen(Qt::black);
-        p.drawText(QRect(x, y + h, w, label), Qt::AlignLeft | Qt::AlignVCenter,
+        p.drawText(QRect(x, y + h, w, label), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
                    QStringLiteral("%1  %2").arg(i + 1).arg(Names.value(int(i))));
     }
     return sheet;

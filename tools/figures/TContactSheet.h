@@ -8,11 +8,26 @@
 
 // All silhouettes on one image for review: a grid of cells, each showing the
 // play area in the board's colours with the figure's number and name.
+struct TSheetLayout {
+    int Columns = 10;
+    int PixelsPerUnit = 5;
+    int FontPixels = 13;
+    bool Bold = false;
+    // Room for names that wrap onto a second line.
+    int LabelLines = 1;
+    // A font compiled into the tool; empty for the platform's default.
+    const char* Font = "";
+};
+
 class TContactSheet {
 public:
-    static constexpr int Columns = 10;
-    static constexpr int PixelsPerUnit = 5;
+    using TLayout = TSheetLayout;
+    // The review sheet: ten columns, the names in small print.
+    static constexpr TLayout Review{};
+    // The sheet the help program shows: narrower, with names a child's
+    // parent reads at a glance.
+    static constexpr TLayout Help{6, 3, 15, true, 2, ":/res/FONT/ANDIKA-BOLD"};
 
     static QImage Draw(const std::vector<TSilhouette>& Silhouettes, const QStringList& Names,
-                       TPlayArea Area);
+                       TPlayArea Area, TLayout Layout = Review);
 };

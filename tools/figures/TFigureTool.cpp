@@ -185,7 +185,8 @@ int TFigureTool::Build(const QStringList& Arguments) {
     SaveImage(TContactSheet::Draw(shapes, names, tool.Area()), Arguments[4]);
     const QString turkishSheet = Option(Arguments, "--turkish-sheet");
     if (!turkishSheet.isEmpty())
-        SaveImage(TContactSheet::Draw(shapes, turkish, tool.Area()), turkishSheet);
+        SaveImage(TContactSheet::Draw(shapes, turkish, tool.Area(), TContactSheet::Help),
+                  turkishSheet);
     for (const QString& p : problems)
         Out() << p << "\n";
     Out() << figures.size() << " figures, " << problems.size() << " problems\n";

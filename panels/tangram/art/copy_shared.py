@@ -13,7 +13,7 @@ import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-SHARED = ["bar", "help-up", "help-over", "exit-up", "exit-over"]
+SHARED = ["bar-deep", "bar", "help-up", "help-over", "exit-up", "exit-over"]
 TOGGLE = ["pause-face", "play-face", "waves3", "waves2", "waves1", "waves0"]
 TOGGLE_SHIFT = (20 - 28, 676 - 678)
 

@@ -89,15 +89,22 @@ def clip_band(c0, c1, nx, ny, box):
     return poly
 
 
+# The stage is scaled by one factor and centred, so on a screen that is not 4:3 the artwork
+# beyond the stage shows: 410 stage pixels at each side on 21:9, 530 above and below on 9:16.
+# The stripes reach this far past every edge of the stage (the bar does so in its own artwork).
+BLEED = 640
+
+
 def background():
-    # The stripes cover the stage with a small margin: the intro only ever shows
-    # them enlarged about the middle, never smaller than at rest.
+    # The intro only ever shows the stripes enlarged about the middle, never smaller than at rest.
     colours = ["#DBF2F7", "#FFFFFF", "#82D0E3", "#C1E8E9"]
-    band, box = 34, (-16, -16, 1040, 784)
+    band, box = 34, (-BLEED, -BLEED, 1024 + BLEED, 768 + BLEED)
     a = math.radians(35)
     nx, ny = math.cos(a), math.sin(a)
-    shapes = ['<rect x="-16" y="-16" width="1056" height="800" fill="#DBF2F7"/>']
-    for i in range(-40, 40):
+    shapes = ['<rect x="%d" y="%d" width="%d" height="%d" fill="#DBF2F7"/>'
+              % (box[0], box[1], box[2] - box[0], box[3] - box[1])]
+    reach = int(math.hypot(box[2] - 512, box[3] - 384) / band) + 2
+    for i in range(-reach, reach):
         c = nx * 512 + ny * 384 + i * band
         poly = clip_band(c, c + band + 0.6, nx, ny, box)
         if len(poly) >= 3 and i % 4:

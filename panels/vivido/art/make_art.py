@@ -157,22 +157,37 @@ def text_width(text, size):
 
 # ---------------------------------------------------------------- background
 
+# The stage is scaled by one factor and centred, so on a screen that is not 4:3 the artwork
+# beyond the stage shows: 410 stage pixels at each side on 21:9, 530 above and below on 9:16.
+# The background and the bar reach this far past every edge of the stage.
+BLEED = 640
+BLEED_BOX = (-BLEED, -BLEED, 1024 + BLEED, 768 + BLEED)
+
+
+def bleed_rect(fill, y0=BLEED_BOX[1], y1=BLEED_BOX[3]):
+    x0, x1 = BLEED_BOX[0], BLEED_BOX[2]
+    return '<rect x="%s" y="%s" width="%s" height="%s" fill="%s"/>' % (
+        f(x0), f(y0), f(x1 - x0), f(y1 - y0), fill)
+
 
 def background(doc):
     cx, cy = 512, 360
-    parts = ['<rect x="-40" y="-40" width="1104" height="848" fill="#FF9A1F"/>']
+    parts = [bleed_rect("#FF9A1F")]
     rays = 28
+    reach = 2 * (BLEED + 1024)  # past the bleed's far corners
     for i in range(rays):
         if i % 2:
             continue
         a0 = 2 * math.pi * i / rays
         a1 = 2 * math.pi * (i + 1) / rays
-        p0 = (cx + 1200 * math.cos(a0), cy + 1200 * math.sin(a0))
-        p1 = (cx + 1200 * math.cos(a1), cy + 1200 * math.sin(a1))
+        p0 = (cx + reach * math.cos(a0), cy + reach * math.sin(a0))
+        p1 = (cx + reach * math.cos(a1), cy + reach * math.sin(a1))
         parts.append('<path d="M%s L%s L%s Z" fill="#FFB547"/>' % (pt((cx, cy)), pt(p0), pt(p1)))
     glow = doc.radial("bg-glow", cx, cy, 620, [(0, "#FFF3C4", 0.9), (0.55, "#FFE08A", 0.35),
                                               (1, "#FFD060", 0)])
-    parts.append('<rect x="-40" y="-40" width="1104" height="848" fill="%s"/>' % glow)
+    # the glow's whole circle, so that no edge of it shows beside the stage
+    parts.append('<rect x="%s" y="%s" width="1240" height="1240" fill="%s"/>'
+                 % (f(cx - 620), f(cy - 620), glow))
     parts += scalloped_card(150, 22, 874, 676)
     doc.group("bg", parts)
 
@@ -466,16 +481,32 @@ def shine_line(x0, x1, left):
 
 
 def bar(doc):
+    """The band across the whole screen, beside the stage on wide screens; below it `bar-deep`
+    goes on down to a tall screen's foot, as a deepening sea with rows of bubbles. Two
+    elements, so that the band, which a wide screen shows whole, is drawn once for every place
+    of its slide, and the sea only where a screen shows it."""
     g = doc.grad("bar-fill", 0, 695, 0, 768,
                  [(0, "#53BFD8"), (0.12, "#00A0C6"), (0.55, "#0A72B5"), (1, "#0A50A1")])
-    parts = ['<rect x="0" y="695" width="1024" height="73" fill="%s"/>' % g,
-             '<rect x="0" y="695" width="1024" height="3" fill="#BAE5F0"/>',
-             '<rect x="0" y="698" width="1024" height="2" fill="#99D9E8"/>']
-    # a light row of bubbles keeps the long band from looking empty
-    for i, x in enumerate(range(150, 760, 46)):
-        r = 3 + (i % 3)
+    deep = doc.grad("bar-deep-fill", 0, 768, 0, BLEED_BOX[3],
+                    [(0, "#0A50A1"), (0.5, "#0A468F"), (1, "#083C7C")])
+    sea = [bleed_rect(deep, 767, BLEED_BOX[3])]
+    parts = [bleed_rect(g, 695, 768), bleed_rect("#BAE5F0", 695, 698),
+             bleed_rect("#99D9E8", 698, 700)]
+    # a light row of bubbles keeps the long band from looking empty; beside the stage it goes
+    # on in the same rhythm
+    row = [(x, i) for i, x in enumerate(range(150, 760, 46))]
+    row += [(150 - 46 * j, -j) for j in range(4, (BLEED + 150 - 5) // 46 + 1)]
+    row += [(1054 + 46 * j, j) for j in range(0, (BLEED - 30 - 5) // 46 + 1)]
+    for x, i in row:
         parts.append('<circle cx="%d" cy="%d" r="%d" fill="#BAE5F0" fill-opacity="0.35"/>'
-                     % (x, 748 - (i % 2) * 8, r))
+                     % (x, 748 - (i % 2) * 8, 3 + (i % 3)))
+    for row, y in enumerate(range(800, BLEED_BOX[3], 44)):
+        for i, x in enumerate(range(BLEED_BOX[0] + 8 + 23 * (row % 2), BLEED_BOX[2] - 8,
+                                    46 + 6 * (row % 3))):
+            r = 2 + (i * 7 + row * 3) % 4
+            sea.append('<circle cx="%d" cy="%d" r="%d" fill="#BAE5F0" fill-opacity="%s"/>'
+                       % (x, y + (i % 3) * 5, r, f(0.12 + 0.05 * ((i + row) % 3))))
+    doc.group("bar-deep", sea)
     doc.group("bar", parts)
 
 
@@ -662,7 +693,8 @@ def toggle(doc):
 
 
 def backdrop(doc):
-    doc.group("backdrop", ['<rect x="192" y="144" width="640" height="480" fill="#FFFF00"/>'])
+    # A stage pixel inside the hole: the work area, rounded to whole pixels, always hides it.
+    doc.group("backdrop", ['<rect x="193" y="145" width="638" height="478" fill="#FFFF00"/>'])
 
 
 # The controls that keep, print and take back a picture, on the bottom bar left of
@@ -693,8 +725,8 @@ def main():
     toggle(doc)
     doc.write(out)
     if len(sys.argv) > 2:
-        rest = ["bg", "title", "palette-deco", "sun", "swatch01", "bar", "help-up", "exit-up",
-                "undo-up", "save-up", "print-up",
+        rest = ["bg", "title", "palette-deco", "sun", "swatch01", "bar-deep", "bar", "help-up",
+                "exit-up", "undo-up", "save-up", "print-up",
                 "prev-up", "next-up", "pause-face", "waves3"]
         rest += ["btn%02d-up" % b[0] for b in BRUSHES]
         doc.write(sys.argv[2], set(rest))

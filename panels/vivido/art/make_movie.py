@@ -48,6 +48,7 @@ def symbols():
         "paletteDeco": art("palette-deco"),
         "sun": art("sun"),
         "bar": art("bar"),
+        "barDeep": art("bar-deep"),
         "help": {"button": {"up": "help-up", "over": "help-over"}, "press": [["fscommand", "30"]]},
         "exit": {"button": {"up": "exit-up", "over": "exit-over"}, "press": [["fscommand", "31"]]},
         "prev": {"button": {"up": "prev-up", "over": "prev-over", "down": "prev-down"},
@@ -157,7 +158,7 @@ def palette():
 
 
 def bottom_bar():
-    layers = [{"symbol": "bar"}]
+    layers = [{"symbol": "barDeep"}, {"symbol": "bar"}]
     for name, instance, _, _, confirmed in NEW_BUTTONS:
         if confirmed:
             layers.append({"symbol": name + "Clip", "name": name + "_mc"})
