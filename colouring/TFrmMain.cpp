@@ -6,6 +6,7 @@
 #include "TGIFImage.h"
 #include "TImage.h"
 #include "TPanel.h"
+#include "TPanelCommand.h"
 #include "TPictureSaver.h"
 #include "TResourceStream.h"
 #include "TSettings.h"
@@ -15,16 +16,7 @@
 
 namespace vivido {
 
-namespace {
-
-constexpr int CodeStart = 20;
-constexpr int CodePrevious = 21;
-constexpr int CodeNext = 22;
-constexpr int CodeUndo = 40;
-constexpr int CodeSave = 41;
-constexpr int CodePrint = 42;
-
-} // namespace
+using Command = TPanelCommand;
 
 TProgramInfo TFrmMain::ProgramInfo() {
     return {QStringLiteral("Vivido Kitabı"), QStringLiteral("2"),
@@ -54,19 +46,19 @@ void TFrmMain::InitWorkState() {
 }
 
 void TFrmMain::DoCommand(int code) {
-    if (code >= 1 && code <= TPaintColors::Count)
+    if (code >= Command::Colour1 && code <= Command::Colour10)
         SetPaintColor(PaintColors[code]);
-    else if (code == CodeStart)
+    else if (code == Command::Start)
         StartBook();
-    else if (code == CodePrevious)
+    else if (code == Command::Previous)
         PrevPage();
-    else if (code == CodeNext)
+    else if (code == Command::Next)
         NextPage();
-    else if (code == CodeUndo)
+    else if (code == Command::Undo)
         UndoFill();
-    else if (code == CodeSave && TSettings::Current().ShowSave)
+    else if (code == Command::Save && TSettings::Current().ShowSave)
         SavePage();
-    else if (code == CodePrint && TSettings::Current().ShowPrint)
+    else if (code == Command::Print && TSettings::Current().ShowPrint)
         PrintPage();
 }
 

@@ -5,6 +5,7 @@
 #include "TFillHistory.h"
 #include "TMainForm.h"
 #include "TPagePrinter.h"
+#include "TPanelCommand.h"
 #include "TTeacherPages.h"
 
 #include <QDateTime>
@@ -20,7 +21,7 @@ namespace vivido {
 
 // The ten fill colours, numbered 1 to 10 as the panel's colour commands are.
 struct TPaintColors {
-    static constexpr int Count = 10;
+    static constexpr int Count = TPanelCommand::Colour10 - TPanelCommand::Colour1 + 1;
     TColor Values[Count];
     constexpr TColor operator[](int n) const { return Values[n - 1]; }
 };

@@ -1,7 +1,8 @@
 #pragma once
 
 // The tangram game in one include: pieces and their point operations, the
-// puzzle text reader, the board with its fit test and segment geometry.
+// puzzle text reader, the fit test and its segment geometry, the board.
+#include "TFitTest.h"
 #include "TPiece.h"
 #include "TPoint.h"
 #include "TPuzzleFile.h"

@@ -2,6 +2,7 @@
 
 #include "TChooserView.h"
 #include "TPanel.h"
+#include "TPanelCommand.h"
 #include "TSettings.h"
 #include "TShockwaveFlash.h"
 #include "TTangram.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr int VK_F = 0x46;
 constexpr int VK_G = 0x47;
 constexpr int VK_T = 0x54;
+
+using Command = TPanelCommand;
 
 } // namespace
 
@@ -67,31 +70,31 @@ void TFrmMain::CreateExtras() {
 // Any control of the panel takes the child back from the chooser; the
 // chooser's own control also brings it.
 void TFrmMain::DoCommand(int code) {
-    if (code == 15) return ToggleChooser();
-    if (Chooser && code != 20 && code != 30) Chooser->Close();
+    if (code == Command::Chooser) return ToggleChooser();
+    if (Chooser && code != Command::Start && code != Command::Help) Chooser->Close();
     switch (code) {
-    case 10:
+    case Command::Solve:
         if (Board) Board->ShowSolution();
         break;
-    case 11:
+    case Command::Reset:
         if (Board) Board->ResetPieces();
         break;
-    case 12:
+    case Command::Flip:
         if (Board) Board->FlipSelected();
         break;
-    case 13:
+    case Command::Hint:
         if (Board) Board->Hint();
         break;
-    case 14:
+    case Command::Turn:
         if (Board) Board->TurnSelected();
         break;
-    case 20:
+    case Command::Start:
         StartGame();
         break;
-    case 21:
+    case Command::Previous:
         ShowPrevFigure();
         break;
-    case 22:
+    case Command::Next:
         ShowNextFigure();
         break;
     default:

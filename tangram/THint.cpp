@@ -1,13 +1,12 @@
 #include "THint.h"
 
 #include "TPlacement.h"
-#include "TTangram.h"
 
 #include <algorithm>
 
 namespace {
 
-bool InPlayArea(const TTangram& b, size_t i) {
+bool InPlayArea(const TFitTest& b, size_t i) {
     return b.Pieces[i].ScreenPivot.X < b.TrayLeft;
 }
 
@@ -15,7 +14,7 @@ bool InPlayArea(const TTangram& b, size_t i) {
 
 // A part is covered by the first piece, in piece order, that lies on it; a
 // second piece on the same part is not in place.
-std::vector<bool> THint::InPlace(const TTangram& Board, std::vector<bool>& Covered) {
+std::vector<bool> THint::InPlace(const TFitTest& Board, std::vector<bool>& Covered) {
     std::vector<bool> inPlace(Board.Pieces.size(), false);
     Covered.assign(Board.Targets.size(), false);
     for (size_t i = 0; i < Board.Pieces.size(); ++i) {
@@ -29,7 +28,7 @@ std::vector<bool> THint::InPlace(const TTangram& Board, std::vector<bool>& Cover
     return inPlace;
 }
 
-int THint::MisplacedCount(const TTangram& Board) {
+int THint::MisplacedCount(const TFitTest& Board) {
     std::vector<bool> covered;
     const std::vector<bool> inPlace = InPlace(Board, covered);
     int n = 0;
@@ -38,7 +37,7 @@ int THint::MisplacedCount(const TTangram& Board) {
     return n;
 }
 
-THintMove THint::Next(const TTangram& Board) {
+THintMove THint::Next(const TFitTest& Board, const std::vector<TPiece>& HomePieces) {
     std::vector<bool> covered;
     const std::vector<bool> inPlace = InPlace(Board, covered);
     for (size_t i = 0; i < Board.Pieces.size(); ++i) {
@@ -46,7 +45,7 @@ THintMove THint::Next(const TTangram& Board) {
         if (!piece.Shown || !piece.Movable || InPlayArea(Board, i)) continue;
         for (size_t j = 0; j < Board.Targets.size(); ++j) {
             if (covered[j]) continue;
-            const auto to = TPlacement::OntoPart(Board.HomePieces[i], Board.Targets[j]);
+            const auto to = TPlacement::OntoPart(HomePieces[i], Board.Targets[j]);
             if (to && Board.Fits(*to, static_cast<int32_t>(i)))
                 return {THintMove::Place, static_cast<int32_t>(i), *to};
         }
@@ -62,6 +61,6 @@ THintMove THint::Next(const TTangram& Board) {
             if (Board.Pieces[i].Shown && InPlayArea(Board, i)) home = static_cast<int32_t>(i);
     if (home < 0) return {};
     TPiece to;
-    AssignPiece(to, Board.HomePieces[home]);
+    AssignPiece(to, HomePieces[home]);
     return {THintMove::SendHome, home, to};
 }

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "TFitTest.h"
 #include "TPiece.h"
 
 #include <cstdint>
 #include <vector>
-
-class TTangram;
 
 // One press of the hint: a piece from the tray onto an uncovered part where
 // the fit test accepts it, or, when no piece fits anywhere, one misplaced
@@ -20,11 +19,12 @@ struct THintMove {
 
 class THint {
 public:
-    // Looks at the board as it lies; no piece may be carried.
-    static THintMove Next(const TTangram& Board);
+    // Looks at the board as it lies, HomePieces holding each piece's tray
+    // place (same indices as Board.Pieces); no piece may be carried.
+    static THintMove Next(const TFitTest& Board, const std::vector<TPiece>& HomePieces);
     // Pieces in the play area that are not in place.
-    static int MisplacedCount(const TTangram& Board);
+    static int MisplacedCount(const TFitTest& Board);
 
 private:
-    static std::vector<bool> InPlace(const TTangram& Board, std::vector<bool>& Covered);
+    static std::vector<bool> InPlace(const TFitTest& Board, std::vector<bool>& Covered);
 };

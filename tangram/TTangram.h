@@ -1,10 +1,10 @@
 #pragma once
 
 #include "TColor.h"
+#include "TFitTest.h"
 #include "TPaintBox.h"
 #include "TPiece.h"
 #include "TPieceGlide.h"
-#include "TSegment.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -83,8 +83,9 @@ public:
 
     // Whether the carried piece may be dropped where it lies; changes nothing.
     bool CanDrop() const;
-    // The fit test for piece Index of Pieces lying as P; changes nothing.
-    bool Fits(const TPiece& P, int32_t Index) const;
+    // The fit test over the board as it lies now; valid while the board's
+    // lists are not rebuilt.
+    TFitTest FitTest() const { return {Pieces, Targets, TrayLeft}; }
     void FlipSelected();
     // Turns the carried piece 45 degrees clockwise (Steps > 0) or
     // anticlockwise; with none carried, the piece last picked up if it is
@@ -147,10 +148,6 @@ private:
     void Drop(const TPoint& Pointer);
     void CancelGlide();
     int32_t PieceAt(const TPoint& At) const;
-    bool CornersOnSilhouette(const TPiece& P) const;
-    bool ClearOfPlacedPieces(const TPiece& P, int32_t Index) const;
-    bool NotNested(const TPiece& P, int32_t Index) const;
-    bool OnSilhouette(const TPoint& Point) const;
 
     QString FFiguresName;
     int32_t FLastPicked = -1;

@@ -254,7 +254,6 @@ int main(int argc, char** argv) {
         {"tangram@3840x2160", QStringLiteral(":/panels/tangram/movie.json"), 70, false, {3840, 2160}},
     };
     for (const TMovieCase& m : movies) {
-        if (!QFile::exists(m.Path)) continue;
         const std::string name = m.Name;
         if (m.MovesForEver)
             benchmark::RegisterBenchmark(("Tween/" + name).c_str(), Steady, m, 4 * m.IntroFrames)

@@ -2,7 +2,6 @@
 // each piece on its part in all 5040 orders through the board's own handler.
 #include "EPlatformError.h"
 #include "Puzzle.h"
-#include "TResourceStream.h"
 #include "TSystem.h"
 
 #include <QApplication>
@@ -14,20 +13,13 @@
 
 namespace {
 
-// The shipped figures when the program carries them, else the 130-figure
-// fixture of the tests (named in the benchmark's label).
-QString FiguresName() {
-    if (!TResourceStream::Find("TANGRAM_TAN", "TAN").isEmpty()) return TTangram::DefaultFigures;
-    return QStringLiteral("fix_130");
-}
-
 struct TBench {
     QWidget Panel;
     std::unique_ptr<TTangram> Board;
     explicit TBench(benchmark::State& state) {
         Panel.resize(500, 375);
         try {
-            Board = std::make_unique<TTangram>(&Panel, FiguresName());
+            Board = std::make_unique<TTangram>(&Panel, TTangram::DefaultFigures);
         } catch (const EPlatformError& e) {
             state.SkipWithError(e.what());
         }
@@ -49,7 +41,7 @@ void BM_CanDrop(benchmark::State& state) {
         ok = b.CanDrop();
         benchmark::DoNotOptimize(ok);
     }
-    state.SetLabel(FiguresName().toStdString() + (ok ? ", accepted" : ", refused"));
+    state.SetLabel(TTangram::DefaultFigures.toStdString() + (ok ? ", accepted" : ", refused"));
 }
 BENCHMARK(BM_CanDrop)->DenseRange(0, 6);
 
@@ -104,7 +96,7 @@ void BM_SolveEveryFigureInAllOrders(benchmark::State& state) {
     state.counters["figures"] = b.FigureCount;
     state.counters["solved orders"] = double(solved);
     state.counters["drops"] = double(drops);
-    state.SetLabel(FiguresName().toStdString());
+    state.SetLabel(TTangram::DefaultFigures.toStdString());
 }
 BENCHMARK(BM_SolveEveryFigureInAllOrders)->Unit(benchmark::kSecond)->Iterations(1);
 

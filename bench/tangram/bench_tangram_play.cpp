@@ -5,7 +5,6 @@
 #include "Puzzle.h"
 #include "TChooserView.h"
 #include "TFigureNames.h"
-#include "TResourceStream.h"
 #include "TSystem.h"
 
 #include <QApplication>
@@ -17,18 +16,13 @@
 
 namespace {
 
-QString FiguresName() {
-    if (!TResourceStream::Find("TANGRAM_TAN", "TAN").isEmpty()) return TTangram::DefaultFigures;
-    return QStringLiteral("fix_130");
-}
-
 struct TBench {
     QWidget Panel;
     std::unique_ptr<TTangram> Board;
     TBench(benchmark::State& state, QSize area) {
         Panel.resize(area);
         try {
-            Board = std::make_unique<TTangram>(&Panel, FiguresName());
+            Board = std::make_unique<TTangram>(&Panel, TTangram::DefaultFigures);
         } catch (const EPlatformError& e) {
             state.SkipWithError(e.what());
         }

@@ -520,7 +520,7 @@ private slots:
 
     // Painting only what changed must give, frame after frame, the picture a full repaint
     // gives: through tweens, paths, a clip that blinks, looks under the mouse and the still
-    // bottom composed into its base image; on the fixture and on the panels when linked in.
+    // bottom composed into its base image; on the fixture and on both panels.
     void partialRepaintsMatchFullOnes_data() {
         QTest::addColumn<QString>("movie");
         QTest::addColumn<int>("frames");
@@ -531,7 +531,6 @@ private slots:
     void partialRepaintsMatchFullOnes() {
         QFETCH(QString, movie);
         QFETCH(int, frames);
-        if (!movie.isEmpty() && !QFile::exists(movie)) QSKIP("panel not linked into this build");
         TMovieLoader loader;
         auto doc = loader.Load(movie.isEmpty() ? Fixture() : movie);
         QVERIFY(doc);
@@ -614,7 +613,6 @@ private slots:
     void rastersDrawnAheadMatch() {
         QFETCH(QString, movie);
         QFETCH(int, frame);
-        if (!movie.isEmpty() && !QFile::exists(movie)) QSKIP("panel not linked into this build");
         TShockwaveFlash ahead, here;
         for (TShockwaveFlash* w : {&ahead, &here}) {
             w->resize(800, 600);
@@ -768,7 +766,6 @@ private slots:
     // pictures.
     void twinsTurningTogetherWaitForTheSecondRound() {
         const QString movie = ":/panels/tangram/movie.json";
-        if (!QFile::exists(movie)) QSKIP("panel not linked into this build");
         TShockwaveFlash w;
         w.resize(1920, 1080);
         w.SetMovie(movie);

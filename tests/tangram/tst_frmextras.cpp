@@ -46,7 +46,7 @@ private slots:
     void chooserPicksAndGoesBack();
     void starsAreKeptAcrossRuns();
     void noStarsWhenNotRecording();
-    void noNamesWithoutTheResource();
+    void noNamesWhenTheNamesAreFaulty();
 
 private:
     std::unique_ptr<TRecordingFrmMain> Open();
@@ -209,10 +209,10 @@ void TstFrmExtras::noStarsWhenNotRecording() {
     QVERIFY(QDir(FState->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
-void TstFrmExtras::noNamesWithoutTheResource() {
-    TResourceStream::RemoveMemoryResource("TANGRAM_NAMES", "TXT");
-    if (!TResourceStream::Find("TANGRAM_NAMES", "TXT").isEmpty())
-        QSKIP("the shipped names are linked into this build");
+// A names text that holds no usable line shadows the shipped one: the window
+// goes on without names.
+void TstFrmExtras::noNamesWhenTheNamesAreFaulty() {
+    TResourceStream::SetMemoryResource("TANGRAM_NAMES", "TXT", "");
     auto form = Open();
     QCOMPARE(form->Name, QString());
     QVERIFY(form->Names.empty());

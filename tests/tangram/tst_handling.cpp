@@ -1,5 +1,4 @@
 #include "BoardRig.h"
-#include "TResourceStream.h"
 #include "TestMain.h"
 
 #include <algorithm>
@@ -19,22 +18,11 @@ private slots:
     void carryingMovesInGridSteps();
     void eachPieceOnItsPartInAnyOrder_data();
     void eachPieceOnItsPartInAnyOrder();
-    void everyOrderSolvesOnce();
     void rejectedDropInThePlayAreaBeeps_data();
     void rejectedDropInThePlayAreaBeeps();
     void rejectedDropOverTheTrayGoesHome();
-    void smallTriangleOnTheOtherPart();
-    void nestedParts();
-    void overlappingParts_data();
-    void overlappingParts();
-    void pivotMustLieOnTheSilhouette();
-    void piecesInTheTrayDoNotBlock();
     void showSolutionLeavesTheCountAtZero();
     void flipWithoutACarryDoesNothing();
-    void segments_data();
-    void segments();
-    void slopeKey_data();
-    void slopeKey();
     void shippedFigures();
 
 private:
@@ -175,31 +163,6 @@ void TstHandling::eachPieceOnItsPartInAnyOrder() {
     QCOMPARE(rig.Beeps, 0);
 }
 
-// All 5040 orders of the plain figure, through the board's own handlers.
-void TstHandling::everyOrderSolvesOnce() {
-    TBoardRig rig;
-    TTangram& b = *rig.Board;
-    b.ShowSolution();
-    const std::vector<TPiece> solved = b.Pieces;
-    Order order{0, 1, 2, 3, 4, 5, 6};
-    int orders = 0;
-    do {
-        b.ResetPieces();
-        rig.Solved = 0;
-        for (int i : order) {
-            AssignPiece(b.Pieces[i], solved[i]);
-            b.Selected = i;
-            b.Pieces[i].Carried = true;
-            b.MouseDown(TMouseButton::mbLeft, {}, 0, 0);
-            if (b.Selected != -1) QFAIL(qPrintable(QStringLiteral("piece %1 refused").arg(i)));
-        }
-        QCOMPARE(rig.Solved, 1);
-        ++orders;
-    } while (std::next_permutation(order.begin(), order.end()));
-    QCOMPARE(orders, 5040);
-    QCOMPARE(rig.Beeps, 0);
-}
-
 void TstHandling::rejectedDropInThePlayAreaBeeps_data() {
     QTest::addColumn<TPoint>("offset");
     QTest::newRow("square one unit right of its part") << TPoint{1, 0};
@@ -246,143 +209,6 @@ void TstHandling::rejectedDropOverTheTrayGoesHome() {
     QCOMPARE(b.PlacedCount, 0);
 }
 
-// The two small parts form a diamond on one vertical hypotenuse; piece 2
-// turned four times has piece 1's shape.
-void TstHandling::smallTriangleOnTheOtherPart() {
-    TBoardRig rig;
-    TTangram& b = *rig.Board;
-    auto carryOntoPartOf1 = [&](int piece) {
-        rig.PickUp(piece);
-        rig.Move(rig.PartPivot(1));
-        for (int k = 0; k < 4; ++k)
-            rig.Press(Qt::RightButton, rig.PartPivot(1));
-    };
-    // With piece 1 still in the tray, piece 2 may fill its part.
-    carryOntoPartOf1(2);
-    QCOMPARE(b.Pieces[2].ScreenPoints[1], b.Targets[1].ScreenPoints[1]);
-    rig.Drop();
-    QCOMPARE(b.Selected, -1);
-    QCOMPARE(b.PlacedCount, 1);
-    // Once a piece lies there, the other one is refused: a second shared stretch.
-    b.ResetPieces();
-    rig.Carry(1);
-    rig.Drop();
-    QCOMPARE(b.PlacedCount, 1);
-    carryOntoPartOf1(2);
-    QVERIFY(!b.CanDrop());
-    rig.Drop();
-    QCOMPARE(rig.Beeps, 1);
-    QCOMPARE(b.Selected, 2);
-    rig.PutBack();
-    QCOMPARE(b.Selected, -1);
-    // Its own part next to the placed one is fine.
-    rig.Carry(2);
-    rig.Drop();
-    QCOMPARE(b.Selected, -1);
-    QCOMPARE(b.PlacedCount, 2);
-}
-
-void TstHandling::nestedParts() {
-    TBoardRig rig;
-    TTangram& b = *rig.Board;
-    b.NextFigure(), b.NextFigure(), b.NextFigure();
-    // Small part inside the large one, first corner on its hypotenuse: the
-    // large piece is accepted over the small one and the figure completes...
-    rig.Carry(1), rig.Drop();
-    rig.Carry(4), rig.Drop();
-    QCOMPARE(b.PlacedCount, 2);
-    QCOMPARE(rig.Solved, 1);
-    // ...but the small piece is refused once the large one lies there.
-    b.ResetPieces();
-    rig.Carry(4), rig.Drop();
-    rig.Carry(1), rig.Drop();
-    QCOMPARE(b.Selected, 1);
-    QCOMPARE(rig.Beeps, 1);
-    rig.PutBack();
-    // One unit deeper, the small part's first corner is strictly inside the
-    // large one: then neither may cover the other.
-    b.NextFigure();
-    rig.Carry(1), rig.Drop();
-    QCOMPARE(b.PlacedCount, 1);
-    rig.Carry(4), rig.Drop();
-    QCOMPARE(b.Selected, 4);
-    QCOMPARE(rig.Beeps, 2);
-}
-
-void TstHandling::overlappingParts_data() {
-    // Each step carries a piece onto its own part: "3+" accepted, "4-" refused.
-    QTest::addColumn<int>("figure");
-    QTest::addColumn<QStringList>("steps");
-    QTest::newRow("crossing outlines, up first") << 5 << QStringList{"3+", "4-"};
-    QTest::newRow("crossing outlines, down first") << 5 << QStringList{"4+", "3-"};
-    QTest::newRow("triangle over the square: two shared stretches") << 6 << QStringList{"6+", "3-"};
-    QTest::newRow("square onto the triangle: four corners on it") << 6 << QStringList{"3+", "6-"};
-    QTest::newRow("four parts around a hole") << 7 << QStringList{"1+", "2+", "3+", "4+", "6+"};
-    QTest::newRow("nested on the hypotenuse, small first") << 3 << QStringList{"1+", "4+"};
-    QTest::newRow("nested on the hypotenuse, large first") << 3 << QStringList{"4+", "1-"};
-    QTest::newRow("nested deep, small first") << 4 << QStringList{"1+", "4-"};
-    QTest::newRow("nested deep, large first") << 4 << QStringList{"4+", "1-"};
-}
-
-void TstHandling::overlappingParts() {
-    QFETCH(int, figure);
-    QFETCH(QStringList, steps);
-    TBoardRig rig;
-    TTangram& b = *rig.Board;
-    b.FigureIndex = figure;
-    b.SetupFigure();
-    int placed = 0, beeps = 0;
-    for (const QString& step : steps) {
-        const int i = step.left(1).toInt();
-        rig.Carry(i);
-        rig.Drop();
-        if (step.endsWith('+')) {
-            QVERIFY2(b.Selected == -1, qPrintable(step));
-            ++placed;
-        } else {
-            QVERIFY2(b.Selected == i, qPrintable(step));
-            QCOMPARE(rig.Beeps, ++beeps);
-            rig.PutBack();
-        }
-        QCOMPARE(b.PlacedCount, placed);
-    }
-}
-
-void TstHandling::pivotMustLieOnTheSilhouette() {
-    TBoardRig rig;
-    TTangram& b = *rig.Board;
-    b.FigureIndex = 7;
-    b.SetupFigure();
-    // The square turned into a diamond: a corner on each of the four parts
-    // around the hole, its pivot in the hole.
-    rig.PickUp(6, Qt::RightButton);
-    rig.Move({12 * 8, 16 * 8});
-    for (int k = 0; k < 4; ++k)
-        QVERIFY(std::any_of(b.Targets.begin(), b.Targets.end(), [&](const TPiece& part) {
-            return PointInPiece(part, b.Pieces[6].ScreenPoints[k]) != piOutside;
-        }));
-    rig.Drop();
-    QCOMPARE(b.Selected, 6);
-    QCOMPARE(rig.Beeps, 1);
-}
-
-void TstHandling::piecesInTheTrayDoNotBlock() {
-    TBoardRig rig;
-    TTangram& b = *rig.Board;
-    b.FigureIndex = 8;
-    b.SetupFigure();
-    // Piece 4 turned upside down onto piece 3's part, whose right end reaches
-    // over the tray's edge and crosses piece 3 lying at home.
-    rig.PickUp(4);
-    rig.Move(rig.PartPivot(3));
-    for (int k = 0; k < 4; ++k)
-        rig.Press(Qt::RightButton, rig.PartPivot(3));
-    QVERIFY(b.Pieces[4].ScreenPoints[0].X > b.TrayLeft);
-    rig.Drop();
-    QCOMPARE(b.Selected, -1);
-    QCOMPARE(b.PlacedCount, 1);
-}
-
 void TstHandling::showSolutionLeavesTheCountAtZero() {
     TBoardRig rig;
     TTangram& b = *rig.Board;
@@ -408,78 +234,10 @@ void TstHandling::flipWithoutACarryDoesNothing() {
     QCOMPARE(rig.Piece(5).Points[0], before.Points[0]);
 }
 
-void TstHandling::segments_data() {
-    QTest::addColumn<TSegment>("s1");
-    QTest::addColumn<TSegment>("s2");
-    QTest::addColumn<bool>("meet");
-    QTest::addColumn<bool>("touching");
-    QTest::addColumn<bool>("parallel");
-    QTest::addColumn<bool>("overlap"); // only for collinear rows
-    auto row = [](const char* name, TSegment a, TSegment b, bool m, bool t, bool p, bool o) {
-        QTest::newRow(name) << a << b << m << t << p << o;
-    };
-    row("crossing inside both", {{0, 0}, {10, 10}}, {{0, 10}, {10, 0}}, true, false, false, false);
-    row("apart", {{0, 0}, {10, 0}}, {{0, 5}, {10, 9}}, false, false, false, false);
-    row("shared end", {{0, 0}, {10, 0}}, {{10, 0}, {10, 10}}, true, true, false, false);
-    row("end on the other", {{0, 0}, {10, 0}}, {{5, 0}, {5, 8}}, true, true, false, false);
-    row("end on the other's line beyond it", {{0, 0}, {10, 0}}, {{20, 0}, {20, 8}}, false, true,
-        false, false);
-    row("collinear overlapping", {{0, 0}, {10, 0}}, {{5, 0}, {15, 0}}, true, true, true, true);
-    row("collinear, reversed runs", {{10, 0}, {0, 0}}, {{15, 0}, {5, 0}}, true, true, true, true);
-    row("collinear end to end", {{0, 0}, {10, 0}}, {{10, 0}, {20, 0}}, true, true, true, false);
-    row("collinear disjoint still meet", {{0, 0}, {10, 0}}, {{20, 0}, {30, 0}}, true, true, true,
-        false);
-    row("collinear diagonal", {{0, 0}, {8, 8}}, {{4, 4}, {16, 16}}, true, true, true, true);
-    row("collinear vertical inside", {{0, 0}, {0, 10}}, {{0, 2}, {0, 4}}, true, true, true, true);
-    row("parallel, not collinear", {{0, 0}, {10, 0}}, {{0, 1}, {10, 1}}, false, false, false,
-        false);
-}
-
-void TstHandling::segments() {
-    QFETCH(TSegment, s1);
-    QFETCH(TSegment, s2);
-    QFETCH(bool, meet);
-    QFETCH(bool, touching);
-    QFETCH(bool, parallel);
-    QFETCH(bool, overlap);
-    bool t = true, p = true;
-    QCOMPARE(SegmentsMeet(s1, s2, t, p), meet);
-    QCOMPARE(t, touching);
-    QCOMPARE(p, parallel);
-    if (parallel) {
-        QCOMPARE(CollinearOverlap(s1, s2), overlap);
-        QCOMPARE(CollinearOverlap(s2, s1), overlap);
-    }
-}
-
-void TstHandling::slopeKey_data() {
-    QTest::addColumn<TSegment>("s");
-    QTest::addColumn<qint64>("key");
-    QTest::newRow("vertical") << TSegment{{3, 0}, {3, 9}} << qint64(10000000000LL);
-    QTest::newRow("horizontal") << TSegment{{0, 3}, {9, 3}} << qint64(0);
-    QTest::newRow("diagonal either way") << TSegment{{8, 8}, {0, 0}} << qint64(10);
-    QTest::newRow("1/4: 2.5 goes to 2") << TSegment{{0, 0}, {4, 1}} << qint64(2);
-    QTest::newRow("3/4: 7.5 goes to 8") << TSegment{{4, 3}, {0, 0}} << qint64(8);
-    QTest::newRow("-1/4: -2.5 goes to -2") << TSegment{{0, 0}, {-4, 1}} << qint64(-2);
-}
-
-void TstHandling::slopeKey() {
-    QFETCH(TSegment, s);
-    QFETCH(qint64, key);
-    QCOMPARE(SlopeKey(s), key);
-    bool onLine = false;
-    QCOMPARE(SideProduct(s, s.A, {s.B.X + 1, s.B.Y + 7}, onLine), 0);
-    QVERIFY(onLine);
-    QCOMPARE(SideProduct({s.A, s.A}, s.B, s.B, onLine), 0);
-    QVERIFY(!onLine); // a segment without length has no line
-}
-
-// The shipped figures, when the program carries them: every piece dropped on
+// The shipped figures: every piece dropped on
 // its own part completes each figure in resource order. (The figure book is
 // sound throughout; tests/figures tries the other orders.)
 void TstHandling::shippedFigures() {
-    if (TResourceStream::Find("TANGRAM_TAN", "TAN").isEmpty())
-        QSKIP("the figures resource is not linked into this build");
     TBoardRig rig(TTangram::DefaultFigures);
     TTangram& b = *rig.Board;
     QVERIFY(b.FigureCount > 0);

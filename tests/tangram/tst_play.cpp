@@ -1,9 +1,9 @@
 #include "BoardRig.h"
+#include "FitScene.h"
 #include "TForgivingDrop.h"
 #include "THint.h"
 #include "TPieceGlide.h"
 #include "TPlacement.h"
-#include "TResourceStream.h"
 #include "TestMain.h"
 
 #include <QApplication>
@@ -22,6 +22,7 @@ private slots:
     void forgivingDropOneUnitOff();
     void forgivingDropStillRefuses_data();
     void forgivingDropStillRefuses();
+    void forgivingDropPrefersTheNearest_data();
     void forgivingDropPrefersTheNearest();
     void hintPlacesOnePieceAnimated();
     void resizeLandsAGlideFirst();
@@ -66,7 +67,7 @@ bool FindFit(const TTangram& b, int i, TPiece& p) {
             for (int dx = -6; dx <= 6; ++dx) {
                 TPiece q = p;
                 MoveBy(q, {dx, dy});
-                if (TPlacement::PartUnder(q, b.Targets) < 0 && b.Fits(q, i)) {
+                if (TPlacement::PartUnder(q, b.Targets) < 0 && b.FitTest().Fits(q, i)) {
                     p = q;
                     return true;
                 }
@@ -154,24 +155,28 @@ void TstPlay::forgivingDropStillRefuses() {
     QCOMPARE(b.Pieces[piece].ScreenPivot, before.ScreenPivot);
 }
 
+void TstPlay::forgivingDropPrefersTheNearest_data() {
+    QTest::addColumn<int>("pointer"); // pixels right of the pivot
+    QTest::addColumn<int>("want");    // units to move right
+    QTest::newRow("pointer to the left") << -3 << -1;
+    QTest::newRow("pointer to the right") << 3 << 1;
+    QTest::newRow("pointer halfway: the first neighbour") << 0 << 1;
+}
+
 // The square between two parts it fits, each one unit away: the pointer's
 // side decides, a pointer halfway gives the first in the fixed order.
 void TstPlay::forgivingDropPrefersTheNearest() {
-    TBoardRig rig("fix_figures", 500, 375, true);
-    TTangram& b = *rig.Board;
-    TPiece twin = b.Targets.back(); // the square's part
+    QFETCH(int, pointer);
+    QFETCH(int, want);
+    TFitScene scene(FitFigures::Plain);
+    TPiece twin = scene.Targets.back(); // the square's part
     MoveBy(twin, {2, 0});
-    b.Targets.push_back(twin);
-    for (auto [dx, want] : {std::pair{-3, 0}, {3, 2}, {0, 2}}) {
-        b.ResetPieces();
-        rig.Carry(6, {1, 0});
-        const TPoint at = b.Pieces[6].ScreenPivot;
-        const auto offset = TForgivingDrop::Find(b, {at.X + dx, at.Y});
-        QVERIFY(offset);
-        QCOMPARE(offset->X, want - 1);
-        QCOMPARE(offset->Y, 0);
-        rig.PutBack();
-    }
+    scene.Targets.push_back(twin);
+    scene.Pieces[6] = scene.OnOwnPart(6, {1, 0});
+    const TPoint at = scene.Pieces[6].ScreenPivot;
+    const auto offset = TForgivingDrop::Find(scene.Fit(), 6, {at.X + pointer, at.Y});
+    QVERIFY(offset);
+    QCOMPARE(*offset, (TPoint{want, 0}));
 }
 
 void TstPlay::hintPlacesOnePieceAnimated() {
@@ -184,7 +189,7 @@ void TstPlay::hintPlacesOnePieceAnimated() {
     QCOMPARE(b.PlacedCount, 0);
     QTRY_VERIFY_WITH_TIMEOUT(!b.Gliding(), 2000); // on its own, in about half a second
     QCOMPARE(b.PlacedCount, 1);
-    QCOMPARE(THint::MisplacedCount(b), 0);
+    QCOMPARE(THint::MisplacedCount(b.FitTest()), 0);
     QCOMPARE(b.Pieces[0].ScreenPivot, rig.PartPivot(0)); // the first tray piece that fits
     QVERIFY(TPlacement::SameCorners(b.Pieces[0], b.Targets[0]));
 }
@@ -269,7 +274,7 @@ void TstPlay::hintSendsMisplacedPiecesHome() {
     MoveTo(p, {(large.X - p.Origin.X) / p.Scale, (large.Y - p.Origin.Y) / p.Scale});
     QVERIFY(FindFit(b, 1, p));
     Lay(b, 1, p);
-    QCOMPARE(THint::MisplacedCount(b), 1);
+    QCOMPARE(THint::MisplacedCount(b.FitTest()), 1);
     int presses = 0;
     while (rig.Solved == 0 && presses < 20) {
         QVERIFY(b.Hint());
@@ -283,7 +288,6 @@ void TstPlay::hintSendsMisplacedPiecesHome() {
 void TstPlay::hintSolvesFromReachableStates_data() {
     QTest::addColumn<int>("figure");
     QTest::addColumn<quint32>("seed");
-    if (TResourceStream::Find("TANGRAM_TAN", "TAN").isEmpty()) return;
     for (int f : {0, 9, 23, 41, 56, 77, 98, 110, 129})
         for (quint32 seed : {1u, 2u, 3u, 4u, 5u, 6u})
             QTest::addRow("figure %d, state %u", f + 1, seed) << f << seed;
@@ -294,8 +298,6 @@ void TstPlay::hintSolvesFromReachableStates_data() {
 void TstPlay::hintSolvesFromReachableStates() {
     QFETCH(int, figure);
     QFETCH(quint32, seed);
-    if (TResourceStream::Find("TANGRAM_TAN", "TAN").isEmpty())
-        QSKIP("the figures resource is not linked into this build");
     TBoardRig rig(TTangram::DefaultFigures);
     TTangram& b = *rig.Board;
     b.FigureIndex = figure;
@@ -313,15 +315,15 @@ void TstPlay::hintSolvesFromReachableStates() {
         if (TPlacement::PartUnder(p, b.Targets) < 0)
             MoveTo(p, {random.bounded(columns) - p.Origin.X / p.Scale,
                        random.bounded(rows) - p.Origin.Y / p.Scale});
-        if (b.Fits(p, i)) Lay(b, i, p);
+        if (b.FitTest().Fits(p, i)) Lay(b, i, p);
     }
-    const int misplaced = THint::MisplacedCount(b);
+    const int misplaced = THint::MisplacedCount(b.FitTest());
     const int placedBefore = b.PlacedCount;
     int presses = 0;
     while (rig.Solved == 0 && presses < 30) {
-        const THintMove move = THint::Next(b);
+        const THintMove move = THint::Next(b.FitTest(), b.HomePieces);
         QVERIFY2(move.Kind != THintMove::None, "stuck");
-        if (move.Kind == THintMove::Place) QVERIFY(b.Fits(move.To, move.Piece));
+        if (move.Kind == THintMove::Place) QVERIFY(b.FitTest().Fits(move.To, move.Piece));
         QVERIFY(b.Hint());
         b.FinishGlide();
         ++presses;
@@ -336,8 +338,6 @@ void TstPlay::hintSolvesFromReachableStates() {
 
 // Seven presses on a board just set up solve every figure of the book.
 void TstPlay::hintSolvesEveryFigureFromTheTray() {
-    if (TResourceStream::Find("TANGRAM_TAN", "TAN").isEmpty())
-        QSKIP("the figures resource is not linked into this build");
     TBoardRig rig(TTangram::DefaultFigures);
     TTangram& b = *rig.Board;
     for (int f = 0; f < b.FigureCount; ++f) {

@@ -1,5 +1,4 @@
 #include "TFigureNames.h"
-#include "TResourceStream.h"
 #include "TStarRecord.h"
 #include "TTangram.h"
 #include "TestMain.h"
@@ -80,8 +79,6 @@ void TstRecords::namesParse() {
 // The shipped names: one per figure, none empty, none twice in one group,
 // groups in the book's order.
 void TstRecords::shippedNames() {
-    if (TResourceStream::Find("TANGRAM_NAMES", "TXT").isEmpty())
-        QSKIP("the figure names resource is not linked into this build");
     const std::vector<TFigureName> names = TFigureNames::Load(130);
     QCOMPARE(int(names.size()), 130);
     QSet<QString> seen[TFigureNames::GroupCount];
