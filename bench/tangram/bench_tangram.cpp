@@ -3,6 +3,7 @@
 #include "EPlatformError.h"
 #include "Puzzle.h"
 #include "TSystem.h"
+#include "TangramBenchMain.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -102,13 +103,4 @@ BENCHMARK(BM_SolveEveryFigureInAllOrders)->Unit(benchmark::kSecond)->Iterations(
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TSystem::Hooks().SetCursorPos = [](int, int) {};
-    TSystem::Hooks().MessageBeep = [](unsigned) {};
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TANGRAM_BENCHMARK_MAIN()

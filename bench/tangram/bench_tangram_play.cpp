@@ -6,6 +6,7 @@
 #include "TChooserView.h"
 #include "TFigureNames.h"
 #include "TSystem.h"
+#include "TangramBenchMain.h"
 
 #include <QApplication>
 #include <QImage>
@@ -98,13 +99,4 @@ BENCHMARK(BM_HintFrame)->Arg(640)->Arg(900)->Arg(1200)->Unit(benchmark::kMillise
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TSystem::Hooks().SetCursorPos = [](int, int) {};
-    TSystem::Hooks().MessageBeep = [](unsigned) {};
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TANGRAM_BENCHMARK_MAIN()
