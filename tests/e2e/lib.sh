@@ -20,7 +20,7 @@ e2e_start() {
     xvfb=$!
     app=""
     trap e2e_stop EXIT
-    for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+    for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
     export DISPLAY=:$(head -n1 "$work/display")
     stage_map
     cmake --install "$build" --prefix "$work/prefix" >/dev/null || fail "install failed"

@@ -10,15 +10,16 @@ chmod 700 "$runtime"
 Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$runtime/display" >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $app $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$runtime"' EXIT
-for _ in $(seq 50); do [ -s "$runtime/display" ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ -s "$runtime/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(head -n1 "$runtime/display")
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 300); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
 XDG_RUNTIME_DIR=$runtime HOME=$runtime "$program" --windowed --no-music >"$runtime/log" 2>&1 &
 app=$!
 name=$(basename "$program")
 [ "$name" = Vivido ] && name="Vivido Kitab"
-for _ in $(seq 100); do
+# Generous: a loaded machine may take seconds to map the first window.
+for _ in $(seq 300); do
     for w in $(xdotool search --onlyvisible --name "^$name" 2>/dev/null); do
         if xdotool getwindowgeometry "$w" | grep -q "Geometry: $window\$"; then
             kill -0 $app 2>/dev/null || { echo "program ended"; exit 1; }
