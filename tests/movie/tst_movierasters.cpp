@@ -1,10 +1,13 @@
-// Rasters of artwork: a raster job draws the same pixels on any thread, recolouring keeps to
+// Rasters of artwork: the cache makes an exact raster once per look of a piece and lets go of
+// what is out of use, a raster job draws the same pixels on any thread, recolouring keeps to
 // the colour transform on premultiplied pixels, and the prefetch hands over what its workers
 // drew, within its budget, forgetting what the movie no longer needs.
 #include "TMovieArt.h"
 #include "TMovieFixture.h"
+#include "TMovieLoader.h"
 #include "TMoviePrefetch.h"
 #include "TMovieRasterJob.h"
+#include "TMovieRasters.h"
 #include "TestMain.h"
 
 #include <QTest>
@@ -70,6 +73,19 @@ Q_DECLARE_METATYPE(TMovieColor)
 class TestMovieRasters : public QObject {
     Q_OBJECT
 
+    TMovieFixture Files;
+    std::unique_ptr<TMovieDocument> Doc;
+    const TMovieSymbol& Box() const { return *Doc->Find("box"); }
+
+    // Rasters of the art above for a view of 1024x768, their clock on `frame`.
+    std::unique_ptr<TMovieRasters> Rasters(quint64 frame = 1) const {
+        auto r = std::make_unique<TMovieRasters>();
+        r->SetArt(&Doc->Art);
+        r->SetView({1024, 768});
+        r->Age(frame, {});
+        return r;
+    }
+
     // A job's raster taken from the prefetch once a worker has started on it: a job still
     // queued when taken is dropped (the caller would draw it itself), so it is asked again.
     static std::optional<QImage> DrawnAhead(TMoviePrefetch& prefetch, const TMovieRasterJob& job) {
@@ -87,6 +103,111 @@ class TestMovieRasters : public QObject {
     }
 
 private slots:
+    void initTestCase() {
+        QVERIFY(!Files.Written("art.svg", Art).isEmpty());
+        const QString movie = Files.Written(
+            "art.json", TMovieFixture::J("{'stage':[1024,768],'art':'art.svg','symbols':{'box':{"
+                                         "'art':'box'}},'timeline':{}}"));
+        QVERIFY(!movie.isEmpty());
+        TMovieLoader loader;
+        Doc = loader.Load(movie);
+        QVERIFY2(Doc, qPrintable(loader.Error));
+    }
+
+    // A piece's exact raster lies where ExactRect says, the piece inside it unscaled.
+    void exactRasterShowsThePiece() {
+        auto rasters = Rasters();
+        const QTransform device = QTransform::fromTranslate(10, 10);
+        const QRect rect = rasters->ExactRect(Box(), device);
+        QVERIFY(rect.contains(QRect(30, 20, 100, 50)));
+        const QImage* image = rasters->Exact(Box(), {}, device, {});
+        QVERIFY(image);
+        QCOMPARE(image->size(), rect.size());
+        const QPoint at = QPoint(80, 45) - rect.topLeft(); // the box's middle
+        QCOMPARE(image->pixelColor(at), QColor(0xC8, 0x64, 0x32));
+        QCOMPARE(image->pixelColor(0, 0), QColor(0, 0, 0, 0));
+        QCOMPARE(rasters->Made(), 1);
+    }
+
+    // A whole raster serves its piece wherever it lies; a new size, turn or colour is a new
+    // raster.
+    void exactRasterMadeOncePerLook_data() {
+        QTest::addColumn<QTransform>("device");
+        QTest::addColumn<TMovieColor>("color");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("the same place")
+            << QTransform::fromTranslate(10, 10) << TMovieColor() << true;
+        QTest::newRow("moved") << QTransform::fromTranslate(300, 200) << TMovieColor() << true;
+        QTest::newRow("moved by a fraction")
+            << QTransform::fromTranslate(10.4, 9.7) << TMovieColor() << true;
+        QTest::newRow("grown") << QTransform::fromScale(2, 2) << TMovieColor() << false;
+        QTest::newRow("turned") << QTransform().rotate(10) << TMovieColor() << false;
+        QTest::newRow("recoloured")
+            << QTransform::fromTranslate(10, 10) << TMovieColor::Tint(Qt::black, 0.5) << false;
+    }
+    void exactRasterMadeOncePerLook() {
+        QFETCH(QTransform, device);
+        QFETCH(TMovieColor, color);
+        QFETCH(bool, same);
+        auto rasters = Rasters();
+        QVERIFY(rasters->Exact(Box(), {}, QTransform::fromTranslate(10, 10), {}));
+        const QImage* image = rasters->Exact(Box(), {}, device, color);
+        QVERIFY(image);
+        QCOMPARE(image->size(), rasters->ExactRect(Box(), device).size());
+        QCOMPARE(rasters->Made(), same ? 1 : 2);
+        QVERIFY(rasters->HasExact(Box(), {}, device, color));
+    }
+
+    // A piece larger than the view and reaching past it is drawn for its part in the view
+    // only, and that part serves it only at its own place.
+    void pieceReachingPastTheViewDrawnForItsPart() {
+        auto rasters = Rasters();
+        const QTransform device = QTransform::fromScale(20, 20); // 2000x1000 from (400, 200)
+        QVERIFY(!rasters->FitsWhole(Box(), device));
+        const QRect rect = rasters->ExactRect(Box(), device);
+        QVERIFY2(QRect(399, 199, 625, 569).contains(rect) &&
+                     rect.contains(QRect(400, 200, 624, 568)),
+                 qPrintable(QString("%1,%2 %3x%4")
+                                .arg(rect.x())
+                                .arg(rect.y())
+                                .arg(rect.width())
+                                .arg(rect.height())));
+        const QImage* image = rasters->Exact(Box(), {}, device, {});
+        QVERIFY(image);
+        QCOMPARE(image->size(), rect.size());
+        QCOMPARE(image->pixelColor(image->rect().center()), QColor(0xC8, 0x64, 0x32));
+        QVERIFY(rasters->Exact(Box(), {}, QTransform::fromTranslate(-1, 0) * device, {}));
+        QCOMPARE(rasters->Made(), 2);
+    }
+
+    // Rasters not used since a frame go, unless the stage shows them; a handle finds its
+    // raster without a lookup, and nothing once the raster went.
+    void rastersOutOfUseGo() {
+        auto rasters = Rasters(1);
+        const QTransform here = QTransform::fromTranslate(10, 10),
+                         grown = QTransform::fromScale(2, 2);
+        QVERIFY(rasters->Exact(Box(), {}, grown, {}));
+        TMovieRasters::THandle handle;
+        const QImage* image = rasters->Exact(Box(), {}, here, {}, &handle);
+        QVERIFY(image);
+        QCOMPARE(rasters->Again(handle), image);
+        QCOMPARE(rasters->Made(), 2);
+        rasters->Age(2, {});
+        QVERIFY(rasters->Exact(Box(), {}, grown, {})); // in use on frame 2
+        const int cost = rasters->CostKiB();
+        QVERIFY(rasters->DropUnusedBefore(2, {}) > 0);
+        QVERIFY(rasters->CostKiB() < cost);
+        QVERIFY(!rasters->HasExact(Box(), {}, here, {}));
+        QVERIFY(rasters->HasExact(Box(), {}, grown, {}));
+        QVERIFY(!rasters->Again(handle));
+        // On the stage it stays, however long unused.
+        rasters->DropUnusedBefore(3, {rasters->KeyOf(Box(), {}, grown, {}, false)});
+        QVERIFY(rasters->HasExact(Box(), {}, grown, {}));
+        QCOMPARE(rasters->Made(), 2);
+        QVERIFY(rasters->Exact(Box(), {}, here, {})); // drawn again
+        QCOMPARE(rasters->Made(), 3);
+    }
+
     // Colour transforms over a grid of premultiplied pixels, transparent and faint ones
     // included, against the transform on straight colour; the same in place.
     void recolourFollowsTheTransform_data() {
