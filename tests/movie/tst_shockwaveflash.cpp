@@ -16,7 +16,6 @@ class TestShockwaveFlash : public QObject {
     Q_OBJECT
 
     TMovieFixture Files;
-    QStringList Sounds;
 
     // The fixture's frame rate, and a stillness far longer than any raster out of use is
     // kept at rest.
@@ -58,15 +57,8 @@ class TestShockwaveFlash : public QObject {
     static QPoint At(TShockwaveFlash& w, double x, double y) { return w.WidgetPoint({x, y}); }
 
 private slots:
-    void initTestCase() {
-        QVERIFY(Files.Ready());
-        TSound::Instance().SetRecorder([this](const QString& e) { Sounds << e; });
-    }
-    void init() {
-        TSound::Instance().StopMusic();
-        Sounds.clear();
-    }
-    void cleanupTestCase() { TSound::Instance().SetRecorder(nullptr); }
+    void initTestCase() { QVERIFY(Files.Ready()); }
+    void init() { TSound::Instance().StopMusic(); } // the fixture starts its tune on frame 30
 
     // One movie that cannot be read, one that is no document, one the loader refuses: each
     // shows the background, raises nothing, and says why naming the file.
