@@ -264,7 +264,7 @@ private slots:
         QVERIFY(!ArtJob("box", {}).Valid());
         QVERIFY(!ArtJob("box", {0, 10}).Valid());
         // Too large for memory: no image rather than a crash.
-        QVERIFY(ArtJob("box", {1 << 20, 1 << 20}).Run().isNull());
+        QVERIFY(ArtJob("box", {1 << 29, 4}).Run().isNull());
     }
 
     // Worker threads read the artwork with renderers of their own: the same pixels.
