@@ -122,6 +122,38 @@ private slots:
         QCOMPARE(loader.Faults, QStringList());
     }
 
+    // Names in a movie are found beside it, in its resource folder too; a resource or an
+    // absolute path stands as it is.
+    void namesResolvedBesideTheMovie_data() {
+        QTest::addColumn<QString>("movie");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("beside a file") << "/srv/m/movie.json"
+                                       << "art.svg"
+                                       << "/srv/m/art.svg";
+        QTest::newRow("in a folder beside it") << "/srv/m/movie.json"
+                                               << "sounds/a.mp3"
+                                               << "/srv/m/sounds/a.mp3";
+        QTest::newRow("beside a resource") << ":/panels/p/movie.json"
+                                           << "art.svg"
+                                           << ":/panels/p/art.svg";
+        QTest::newRow("absolute") << "/srv/m/movie.json"
+                                  << "/usr/x.svg"
+                                  << "/usr/x.svg";
+        QTest::newRow("a resource") << "/srv/m/movie.json"
+                                    << ":/x/y.svg"
+                                    << ":/x/y.svg";
+        QTest::newRow("a bare movie name") << "movie.json"
+                                           << "art.svg"
+                                           << "./art.svg";
+    }
+    void namesResolvedBesideTheMovie() {
+        QFETCH(QString, movie);
+        QFETCH(QString, name);
+        QFETCH(QString, path);
+        QCOMPARE(TMovieLoader::Resolve(movie, name), path);
+    }
+
     // A file is read to its own size: reading to the limit would reserve the whole limit
     // for each sound and picture as long as the movie lives.
     void filesReadToTheirSize() {
