@@ -57,22 +57,31 @@ QTransform Linear(const QTransform& t) {
 
 } // namespace
 
-TMovieRasters::TMovieRasters() : FCache(BudgetKiB) {}
+TMovieRasters::TMovieRasters() = default;
 
 void TMovieRasters::SetArt(const TMovieArt* art) {
     FArt = art;
     Clear();
 }
 
+void TMovieRasters::SetRate(int fps) {
+    FFps = fps;
+}
+
 void TMovieRasters::Clear() {
     FPrefetch.Clear();
-    FCache.clear();
-    FUsed.clear();
-    ++FGeneration;
-    FReleased.clear();
+    FSlots.clear();
+    FFree.clear();
+    FIndex.clear();
+    FScratch = -1;
+    FReleased = 0;
+    FCacheKiB = 0;
     FFrame = FLastSweep = 0;
-    FScratchKey.clear();
-    FScratch = QImage();
+}
+
+int TMovieRasters::CostKiB() const {
+    const qint64 scratch = FScratch < 0 ? 0 : FSlots[FScratch].Image.sizeInBytes() / 1024;
+    return int(FCacheKiB + scratch);
 }
 
 QRectF TMovieRasters::LocalBounds(const TMovieSymbol& s) {
@@ -138,7 +147,7 @@ QByteArray TMovieRasters::ExactKey(const TMovieSymbol& s, const QString& text,
 
 bool TMovieRasters::HasExact(const TMovieSymbol& s, const QString& text, const QTransform& device,
                              const TMovieColor& color) const {
-    return FCache.contains(ExactKey(s, text, device, color));
+    return Find(ExactKey(s, text, device, color), false) >= 0;
 }
 
 TMovieRasterJob TMovieRasters::Job(const TMovieSymbol& s, const QString& text) const {
@@ -176,9 +185,11 @@ const QImage* TMovieRasters::Exact(const TMovieSymbol& s, const QString& text,
 }
 
 const QImage* TMovieRasters::Again(const THandle& handle) {
-    if (!handle.Image || handle.Generation != FGeneration) return nullptr;
-    handle.Use->Frame = std::max(handle.Use->Frame, FFrame);
-    return handle.Image;
+    if (handle.Slot < 0 || handle.Slot >= int(FSlots.size())) return nullptr;
+    TEntry& e = FSlots[handle.Slot];
+    if (e.Serial != handle.Serial || e.Image.isNull()) return nullptr;
+    e.Frame = std::max(e.Frame, FFrame);
+    return &e.Image;
 }
 
 // Recolouring costs by the pixel on every frame the colour changes: coloured rungs are smaller.
@@ -190,7 +201,8 @@ double TMovieRasters::LadderScale(const TMovieSymbol& s, const QTransform& d,
     double scale = std::pow(2.0, std::ceil(std::log2(std::max(sigma, 1e-6))));
     const QRectF b0 = LocalBounds(s);
     const double side = std::max(b0.width(), b0.height());
-    const int cap = color.IsIdentity() ? MaxLadderSide : MaxColouredLadderSide;
+    const int cap =
+        color.IsIdentity() ? TMovieTuning::MaxLadderSide : TMovieTuning::MaxColouredLadderSide;
     if (side * scale > cap) scale = cap / side;
     return std::max(scale, 1e-3);
 }
@@ -229,7 +241,7 @@ void TMovieRasters::Prefetch(const TMovieSymbol& s, const QString& text, const Q
         if (!color.IsIdentity()) {
             job.Key = LadderKey(s, text, scale, color);
             job.Color = color;
-            if (job.Key != FScratchKey) FPrefetch.Submit(job, frame);
+            if (FScratch < 0 || FSlots[FScratch].Key != job.Key) FPrefetch.Submit(job, frame);
         } else if (!WantedLater(job.Key, frame)) {
             FPrefetch.Submit(job, frame);
         }
@@ -237,28 +249,114 @@ void TMovieRasters::Prefetch(const TMovieSymbol& s, const QString& text, const Q
     }
     if (!FitsExact(s, device)) return;
     const QByteArray key = ExactKey(s, text, device, color);
-    if (!WantedLater(key, frame) && !FReleased.contains(key))
+    const int at = FIndex.value(key, -1);
+    if (!WantedLater(key, frame) && (at < 0 || !FSlots[at].Released))
         FPrefetch.Submit(ExactJob(s, text, device, color), frame);
 }
 
+// The slot of the kept raster of a key: not a released mark, not the recoloured rung. A
+// lookup refreshes its place in the budget's order when `touch`.
+int TMovieRasters::Find(const QByteArray& key, bool touch) const {
+    const auto at = FIndex.constFind(key);
+    if (at == FIndex.constEnd()) return -1;
+    const TEntry& e = FSlots[*at];
+    if (e.Image.isNull() || e.Scratch) return -1;
+    if (touch) e.Recent = ++FRecent;
+    return *at;
+}
+
+// A key let go before keeps its mark: it is not drawn ahead again.
+int TMovieRasters::Put(const QByteArray& key, QImage image, bool scratch) {
+    int slot = FIndex.value(key, -1);
+    if (slot < 0 && !FFree.empty()) {
+        slot = FFree.back();
+        FFree.pop_back();
+    } else if (slot < 0) {
+        slot = int(FSlots.size());
+        FSlots.emplace_back();
+    }
+    TEntry& e = FSlots[slot];
+    const bool released = e.Released;
+    FCacheKiB -= e.CostKiB;
+    e = TEntry();
+    e.Key = key;
+    e.Image = std::move(image);
+    e.Serial = ++FSerial;
+    e.Recent = ++FRecent;
+    e.Released = released;
+    e.Scratch = scratch;
+    if (!scratch) {
+        e.CostKiB = std::max<qint64>(1, e.Image.sizeInBytes() / 1024);
+        FCacheKiB += e.CostKiB;
+    }
+    FIndex.insert(key, slot);
+    return slot;
+}
+
+// Over the budget the least recently looked up go first.
+void TMovieRasters::FitBudget(qint64 moreKiB) {
+    while (FCacheKiB + moreKiB > TMovieTuning::RasterBudgetBytes / 1024) {
+        int oldest = -1;
+        for (int slot : std::as_const(FIndex)) {
+            const TEntry& e = FSlots[slot];
+            if (!e.Image.isNull() && !e.Scratch && (oldest < 0 || e.Recent < FSlots[oldest].Recent))
+                oldest = slot;
+        }
+        if (oldest < 0) return;
+        Forget(oldest);
+    }
+}
+
+// A released raster leaves its mark; anything else its slot, for the next to come.
+void TMovieRasters::Forget(int slot) {
+    TEntry& e = FSlots[slot];
+    if (!e.Released) return Erase(slot);
+    FCacheKiB -= e.CostKiB;
+    e.Image = QImage();
+    e.CostKiB = 0;
+    e.Ink.reset();
+    e.Serial = ++FSerial; // its handles end
+}
+
+void TMovieRasters::Erase(int slot) {
+    TEntry& e = FSlots[slot];
+    FCacheKiB -= e.CostKiB;
+    FIndex.remove(e.Key);
+    FReleased -= e.Released;
+    if (slot == FScratch) FScratch = -1;
+    e = TEntry();
+    FFree.push_back(slot);
+}
+
+// Past MaxReleased marks every mark is forgotten (a raster drawn again since loses it too).
+void TMovieRasters::ForgetReleased() {
+    for (int slot : FIndex.values()) {
+        TEntry& e = FSlots[slot];
+        if (!e.Released) continue;
+        if (e.Image.isNull()) {
+            Erase(slot);
+            continue;
+        }
+        e.Released = false;
+        --FReleased;
+    }
+}
+
 void TMovieRasters::Release(const QByteArray& key) {
-    const auto use = FUsed.find(key);
-    if (use == FUsed.end() || !use->second.Large) return;
-    Forget(key);
-    if (FReleased.size() > 256) FReleased.clear();
-    FReleased.insert(key);
+    const int slot = Find(key, false);
+    if (slot < 0 || !FSlots[slot].Large) return;
+    if (FReleased > TMovieTuning::MaxReleased) ForgetReleased();
+    if (!FSlots[slot].Released) {
+        FSlots[slot].Released = true;
+        ++FReleased;
+    }
+    Forget(slot);
 }
 
 void TMovieRasters::Drop(const QByteArray& key) {
-    const auto use = FUsed.find(key);
-    if (use == FUsed.end() || !use->second.Large || use->second.Frame > FFrame) return;
-    Forget(key);
-}
-
-void TMovieRasters::Forget(const QByteArray& key) {
-    FCache.remove(key);
-    FUsed.erase(key);
-    ++FGeneration;
+    const int slot = Find(key, false);
+    if (slot < 0 || !FSlots[slot].Large || FSlots[slot].Frame > FFrame) return;
+    Forget(slot);
 }
 
 QByteArray TMovieRasters::KeyOf(const TMovieSymbol& s, const QString& text,
@@ -270,118 +368,109 @@ QByteArray TMovieRasters::KeyOf(const TMovieSymbol& s, const QString& text,
 }
 
 // A use foreseen for a later frame stands until that frame has passed.
-TMovieRasters::TUse& TMovieRasters::MarkUsed(const QByteArray& key, const QImage& image,
-                                             quint64 frame) {
-    TUse& use = FUsed[key];
-    use.Frame = std::max(use.Frame, frame);
-    use.Large = image.sizeInBytes() >= LargeBytes;
-    return use;
+void TMovieRasters::MarkUsed(TEntry& e, quint64 frame) {
+    e.Frame = std::max(e.Frame, frame);
+    e.Large = e.Image.sizeInBytes() >= TMovieTuning::LargeBytes;
 }
 
 bool TMovieRasters::ExactInk(const TMovieSymbol& s, const QString& text, const QTransform& device,
                              const TMovieColor& color, QRect& ink) {
-    const QByteArray key = ExactKey(s, text, device, color);
-    const QImage* image = FCache.object(key);
-    if (!image) return false;
-    if (image->sizeInBytes() > MaxInkBytes) { // not worth a scan on this thread
-        ink = image->rect();
+    const int slot = Find(ExactKey(s, text, device, color));
+    if (slot < 0) return false;
+    TEntry& e = FSlots[slot];
+    if (e.Image.sizeInBytes() > TMovieTuning::MaxInkBytes) { // not worth a scan on this thread
+        ink = e.Image.rect();
         return true;
     }
-    auto use = FUsed.find(key);
-    if (use == FUsed.end()) {
-        ink = InkRect(*image);
-        return true;
-    }
-    if (!use->second.Ink) use->second.Ink = InkRect(*image);
-    ink = *use->second.Ink;
+    if (!e.Ink) e.Ink = InkRect(e.Image);
+    ink = *e.Ink;
     return true;
 }
 
 const QImage* TMovieRasters::Hit(const QByteArray& key, THandle* handle) {
-    const QImage* hit = FCache.object(key);
-    if (!hit) return nullptr;
-    TUse& use = MarkUsed(key, *hit, FFrame);
-    if (handle) *handle = {hit, &use, FGeneration};
-    return hit;
+    const int slot = Find(key);
+    if (slot < 0) return nullptr;
+    TEntry& e = FSlots[slot];
+    MarkUsed(e, FFrame);
+    if (handle) *handle = {slot, e.Serial};
+    return &e.Image;
 }
 
 // A cached raster the rehearsal will need again counts as used on that frame, so that a
 // large one is kept for it and no longer than that.
 bool TMovieRasters::WantedLater(const QByteArray& key, quint64 frame) {
-    const QImage* cached = FCache.object(key);
-    if (cached) MarkUsed(key, *cached, frame);
-    return cached;
+    const int slot = Find(key);
+    if (slot >= 0) MarkUsed(FSlots[slot], frame);
+    return slot >= 0;
+}
+
+quint64 TMovieRasters::Keep(const TEntry& e) const {
+    return TMovieTuning::Frames(e.Large ? TMovieTuning::KeepLargeMs : TMovieTuning::KeepMs, FFps);
 }
 
 int TMovieRasters::Age(quint64 frame, const QSet<QByteArray>& onStage, quint64 every) {
     if (frame < FFrame) { // the movie started again: its clock begins anew
-        for (auto& [key, use] : FUsed)
-            use.Frame = frame;
-        FLastSweep = FScratchUsed = frame;
+        for (TEntry& e : FSlots)
+            e.Frame = frame;
+        FLastSweep = frame;
     }
     FFrame = frame;
     if (!SweepDue(frame, every)) return 0;
     FLastSweep = frame;
     const int before = CostKiB();
-    DropWhere(onStage, [frame](const TUse& use) {
-        return use.Frame + (use.Large ? KeepLargeFrames : KeepFrames) < frame;
-    });
+    DropWhere(onStage, [this, frame](const TEntry& e) { return e.Frame + Keep(e) < frame; });
     // The recoloured raster is large, and of one piece only: it goes with the piece.
-    if (!FScratch.isNull() &&
-        (FScratchUsed + KeepLargeFrames < frame || !onStage.contains(FScratchKey))) {
-        FScratch = QImage();
-        FScratchKey.clear();
+    if (FScratch >= 0) {
+        const TEntry& e = FSlots[FScratch];
+        if (e.Frame + TMovieTuning::Frames(TMovieTuning::KeepLargeMs, FFps) < frame ||
+            !onStage.contains(e.Key))
+            Erase(FScratch);
     }
-    // What the budget dropped is forgotten here too.
-    for (auto it = FUsed.begin(); it != FUsed.end();)
-        if (FCache.contains(it->first))
-            ++it;
-        else
-            it = FUsed.erase(it), ++FGeneration;
     return before - CostKiB();
 }
 
 int TMovieRasters::DropUnusedBefore(quint64 frame, const QSet<QByteArray>& onStage) {
     const int before = CostKiB();
-    DropWhere(onStage, [frame](const TUse& use) { return use.Frame < frame; });
+    DropWhere(onStage, [frame](const TEntry& e) { return e.Frame < frame; });
     return before - CostKiB();
 }
 
 void TMovieRasters::DropWhere(const QSet<QByteArray>& onStage,
-                              const std::function<bool(const TUse&)>& out) {
-    for (auto it = FUsed.begin(); it != FUsed.end();) {
-        if (out(it->second) && !onStage.contains(it->first)) {
-            FCache.remove(it->first);
-            it = FUsed.erase(it);
-            ++FGeneration;
-        } else {
-            ++it;
-        }
+                              const std::function<bool(const TEntry&)>& out) {
+    for (int slot : FIndex.values()) {
+        const TEntry& e = FSlots[slot];
+        if (!e.Image.isNull() && !e.Scratch && out(e) && !onStage.contains(e.Key)) Forget(slot);
     }
 }
 
-// A changing colour recolours the cached plain raster into one scratch raster (not the
-// cache) instead of drawing the art again.
+// A changing colour recolours the cached plain raster into one scratch raster (outside the
+// budget) instead of drawing the art again; its pixels are reused while its size holds.
 const QImage* TMovieRasters::Ladder(const TMovieSymbol& s, const QString& text,
                                     const QTransform& device, const TMovieColor& color) {
     const double scale = LadderScale(s, device, color);
     if (color.IsIdentity()) return PlainLadder(s, text, scale);
     const QByteArray key = LadderKey(s, text, scale, color);
-    FScratchUsed = FFrame;
-    if (key == FScratchKey) return &FScratch;
-    if (std::optional<QImage> ahead = FPrefetch.Take(key); ahead && !ahead->isNull()) {
-        FScratch = *ahead;
-        FScratchKey = key;
-        ++FMadeAhead;
-        return &FScratch;
+    if (FScratch >= 0 && FSlots[FScratch].Key == key) {
+        FSlots[FScratch].Frame = FFrame;
+        return &FSlots[FScratch].Image;
     }
-    const QImage* plain = PlainLadder(s, text, scale);
-    if (!plain) return nullptr;
-    if (FScratch.size() != plain->size())
-        FScratch = QImage(plain->size(), QImage::Format_ARGB32_Premultiplied);
-    TMovieRasterJob::Recolour(*plain, FScratch, color);
-    FScratchKey = key;
-    return &FScratch;
+    QImage pixels;
+    if (std::optional<QImage> ahead = FPrefetch.Take(key); ahead && !ahead->isNull()) {
+        pixels = *ahead;
+        ++FMadeAhead;
+    } else {
+        const QImage* plain = PlainLadder(s, text, scale);
+        if (!plain) return nullptr;
+        if (FScratch >= 0 && FSlots[FScratch].Image.size() == plain->size())
+            pixels = std::move(FSlots[FScratch].Image);
+        else
+            pixels = QImage(plain->size(), QImage::Format_ARGB32_Premultiplied);
+        TMovieRasterJob::Recolour(*plain, pixels, color);
+    }
+    if (FScratch >= 0) Erase(FScratch);
+    FScratch = Put(key, std::move(pixels), true);
+    FSlots[FScratch].Frame = FFrame;
+    return &FSlots[FScratch].Image;
 }
 
 // A raster drawn ahead on a worker thread is taken (waiting if it is still being drawn);
@@ -392,12 +481,11 @@ const QImage* TMovieRasters::Make(const TMovieRasterJob& job, THandle* handle) {
         return nullptr;
     std::optional<QImage> ahead = FPrefetch.Take(job.Key);
     const bool drawn = ahead && !ahead->isNull();
-    auto image = std::make_unique<QImage>(drawn ? *ahead : job.Run());
+    QImage image = drawn ? *ahead : job.Run();
     FMadeAhead += drawn;
-    if (image->isNull()) return nullptr;
+    if (image.isNull()) return nullptr;
     ++FMade;
-    const int cost = int(std::max<qsizetype>(1, image->sizeInBytes() / 1024));
-    FCache.insert(job.Key, image.release(), cost); // may put out others over the budget
-    ++FGeneration;
+    FitBudget(std::max<qint64>(1, image.sizeInBytes() / 1024)); // may put out others
+    Put(job.Key, std::move(image), false);
     return Hit(job.Key, handle);
 }

@@ -17,6 +17,7 @@ void TMovieRenderer::SetDocument(const TMovieDocument* document) {
     FCompositor.SetBackground(document ? document->Background : QColor(Qt::white));
     FMemory.Reset(document ? document->Fps : 24);
     FRasters.SetArt(document ? &document->Art : nullptr);
+    FRasters.SetRate(document ? document->Fps : 24);
     FList.Clear();
 }
 

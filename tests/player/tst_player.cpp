@@ -2,6 +2,7 @@
 #include "TMoviePlayer.h"
 #include "TMovieRasters.h"
 #include "TMovieRenderer.h"
+#include "TMovieTuning.h"
 #include "TShockwaveFlash.h"
 #include "TSound.h"
 #include "TestMain.h"
@@ -808,12 +809,12 @@ private slots:
         w.StepFrames(3); // the box at its largest
         qApp->processEvents();
         const int shown = w.RasterCacheKiB();
-        w.StepFrames(TMovieRasters::KeepLargeFrames + 2 * TMovieRasters::SweepFrames);
+        w.StepFrames(TMovieTuning::Frames(TMovieTuning::KeepLargeMs, 24) + 2);
         qApp->processEvents();
         const int after = w.RasterCacheKiB();
         QVERIFY2(shown >= 1024 && after < shown / 4,
                  qPrintable(QString("%1 KiB, then %2 KiB").arg(shown).arg(after)));
-        w.StepFrames(TMovieRasters::KeepFrames + 2 * TMovieRasters::SweepFrames);
+        w.StepFrames(TMovieTuning::Frames(TMovieTuning::KeepMs, 24) + 2);
         qApp->processEvents();
         QVERIFY(w.RasterCacheKiB() > 0); // the dot
         const int made = w.RastersMade();
@@ -827,7 +828,7 @@ private slots:
     // it was drawn counts as a use, though a piece drawn from the same raster as on the
     // frame before finds it without asking the cache.
     void pieceBackAfterALongFadeKeepsItsRaster() {
-        const int shown = int(2 * TMovieRasters::KeepFrames);
+        const int shown = int(2 * TMovieTuning::Frames(TMovieTuning::KeepMs, 24));
         const QString movie = Written(
             "staying.json",
             J(qPrintable(QString("{'stage':[1024,768],'art':'player.svg','symbols':{'dot':{'art':"
@@ -871,7 +872,7 @@ private slots:
         w.StepFrames(1); // at rest
         qApp->processEvents();
         const int settled = w.RasterCacheKiB();
-        w.StepFrames(TMovieRasters::KeepLargeFrames + 2 * TMovieRasters::SweepFrames);
+        w.StepFrames(TMovieTuning::Frames(TMovieTuning::KeepLargeMs, 24) + 2);
         qApp->processEvents();
         const int later = w.RasterCacheKiB();
         QVERIFY2(growing >= 1024 && later >= 1024 && settled <= later,
