@@ -91,23 +91,26 @@ void TMovieDisplayList::Place(TMovieItem& item, const TMovieItem* before) {
         item.Raster = before->Raster;
         return;
     }
-    const QTransform& d = item.Device;
     const bool turned = before ? !was.Turn : item.Inst && WillTurn(*item.Inst);
-    const QRect exact = FRasters.ExactRect(*item.Symbol, d);
+    const QRect exact = FRasters.ExactRect(*item.Symbol, item.Device);
     item.Moving = exact.isEmpty() || (turned && !ExactFromNow(item, exact));
     if (item.Moving) {
         const QRectF local = TMovieRasters::LocalBounds(*item.Symbol);
-        item.Rect = d.mapRect(local).toAlignedRect().adjusted(-2, -2, 2, 2);
-        item.Rect &= QRect(QPoint(0, 0), FSize);
-        return;
+        item.Rect = item.Device.mapRect(local).toAlignedRect().adjusted(-2, -2, 2, 2);
+    } else {
+        PlaceExact(item, exact, before);
     }
+    item.Rect &= QRect(QPoint(0, 0), FSize);
+}
+
+// At rest only what the raster shows is painted: a turned piece's corners are transparent.
+// (An intro's repaints are large anyway, and its rasters many.) A piece standing still
+// keeps its rectangle: a new one would repaint it, and the base it may lie in.
+void TMovieDisplayList::PlaceExact(TMovieItem& item, const QRect& exact, const TMovieItem* before) {
+    const QTransform& d = item.Device;
     item.At = exact.topLeft();
     item.Shift = QPoint(qRound(d.dx()), qRound(d.dy()));
     item.Whole = FRasters.FitsWhole(*item.Symbol, d);
-    // At rest only what the raster shows is painted: a turned piece's corners are
-    // transparent. (An intro's repaints are large anyway, and its rasters many.) A piece
-    // standing still keeps its rectangle: a new one would repaint it, and the base it
-    // may lie in.
     const TMovieLikeness placed = before ? item.Against(*before) : TMovieLikeness();
     QRect ink;
     if (before && (placed.SameLook() || (before->Ink && placed.SameRaster())))
@@ -116,7 +119,6 @@ void TMovieDisplayList::Place(TMovieItem& item, const TMovieItem* before) {
         item.Ink = ink;
     item.Rect = item.Ink ? item.Ink->translated(item.At) : exact;
     if (before && placed.SameSource()) item.Raster = before->Raster;
-    item.Rect &= QRect(QPoint(0, 0), FSize);
 }
 
 // Where each piece was on the last frame (-1: it is new). Mostly every piece stands where

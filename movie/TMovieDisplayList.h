@@ -44,6 +44,7 @@ private:
     void Collect(const TMovieInstance& inst, const QTransform& parent, double alpha,
                  const TMovieColor& color, std::vector<TMovieItem>& out) const;
     void Place(TMovieItem& item, const TMovieItem* before);
+    void PlaceExact(TMovieItem& item, const QRect& exact, const TMovieItem* before);
     bool ExactFromNow(const TMovieItem& item, const QRect& exact);
     std::vector<int> Match(const std::vector<TMovieItem>& now) const;
     QRegion Compare(const std::vector<TMovieItem>& now, const std::vector<int>& was) const;

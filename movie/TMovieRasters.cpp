@@ -70,18 +70,8 @@ void TMovieRasters::SetRate(int fps) {
 
 void TMovieRasters::Clear() {
     FPrefetch.Clear();
-    FSlots.clear();
-    FFree.clear();
-    FIndex.clear();
-    FScratch = -1;
-    FReleased = 0;
-    FCacheKiB = 0;
+    FStore.Clear();
     FFrame = FLastSweep = 0;
-}
-
-int TMovieRasters::CostKiB() const {
-    const qint64 scratch = FScratch < 0 ? 0 : FSlots[FScratch].Image.sizeInBytes() / 1024;
-    return int(FCacheKiB + scratch);
 }
 
 QRectF TMovieRasters::LocalBounds(const TMovieSymbol& s) {
@@ -147,7 +137,7 @@ QByteArray TMovieRasters::ExactKey(const TMovieSymbol& s, const QString& text,
 
 bool TMovieRasters::HasExact(const TMovieSymbol& s, const QString& text, const QTransform& device,
                              const TMovieColor& color) const {
-    return Find(ExactKey(s, text, device, color), false) >= 0;
+    return FStore.Find(ExactKey(s, text, device, color), false) >= 0;
 }
 
 TMovieRasterJob TMovieRasters::Job(const TMovieSymbol& s, const QString& text) const {
@@ -185,11 +175,10 @@ const QImage* TMovieRasters::Exact(const TMovieSymbol& s, const QString& text,
 }
 
 const QImage* TMovieRasters::Again(const THandle& handle) {
-    if (handle.Slot < 0 || handle.Slot >= int(FSlots.size())) return nullptr;
-    TEntry& e = FSlots[handle.Slot];
-    if (e.Serial != handle.Serial || e.Image.isNull()) return nullptr;
-    e.Frame = std::max(e.Frame, FFrame);
-    return &e.Image;
+    TMovieRasterStore::TEntry* e = FStore.At(handle);
+    if (!e) return nullptr;
+    e->Frame = std::max(e->Frame, FFrame);
+    return &e->Image;
 }
 
 // Recolouring costs by the pixel on every frame the colour changes: coloured rungs are smaller.
@@ -241,7 +230,7 @@ void TMovieRasters::Prefetch(const TMovieSymbol& s, const QString& text, const Q
         if (!color.IsIdentity()) {
             job.Key = LadderKey(s, text, scale, color);
             job.Color = color;
-            if (FScratch < 0 || FSlots[FScratch].Key != job.Key) FPrefetch.Submit(job, frame);
+            if (!FStore.Scratch() || FStore.Scratch()->Key != job.Key) FPrefetch.Submit(job, frame);
         } else if (!WantedLater(job.Key, frame)) {
             FPrefetch.Submit(job, frame);
         }
@@ -249,114 +238,18 @@ void TMovieRasters::Prefetch(const TMovieSymbol& s, const QString& text, const Q
     }
     if (!FitsExact(s, device)) return;
     const QByteArray key = ExactKey(s, text, device, color);
-    const int at = FIndex.value(key, -1);
-    if (!WantedLater(key, frame) && (at < 0 || !FSlots[at].Released))
+    if (!WantedLater(key, frame) && !FStore.Released(key))
         FPrefetch.Submit(ExactJob(s, text, device, color), frame);
 }
 
-// The slot of the kept raster of a key: not a released mark, not the recoloured rung. A
-// lookup refreshes its place in the budget's order when `touch`.
-int TMovieRasters::Find(const QByteArray& key, bool touch) const {
-    const auto at = FIndex.constFind(key);
-    if (at == FIndex.constEnd()) return -1;
-    const TEntry& e = FSlots[*at];
-    if (e.Image.isNull() || e.Scratch) return -1;
-    if (touch) e.Recent = ++FRecent;
-    return *at;
-}
-
-// A key let go before keeps its mark: it is not drawn ahead again.
-int TMovieRasters::Put(const QByteArray& key, QImage image, bool scratch) {
-    int slot = FIndex.value(key, -1);
-    if (slot < 0 && !FFree.empty()) {
-        slot = FFree.back();
-        FFree.pop_back();
-    } else if (slot < 0) {
-        slot = int(FSlots.size());
-        FSlots.emplace_back();
-    }
-    TEntry& e = FSlots[slot];
-    const bool released = e.Released;
-    FCacheKiB -= e.CostKiB;
-    e = TEntry();
-    e.Key = key;
-    e.Image = std::move(image);
-    e.Serial = ++FSerial;
-    e.Recent = ++FRecent;
-    e.Released = released;
-    e.Scratch = scratch;
-    if (!scratch) {
-        e.CostKiB = std::max<qint64>(1, e.Image.sizeInBytes() / 1024);
-        FCacheKiB += e.CostKiB;
-    }
-    FIndex.insert(key, slot);
-    return slot;
-}
-
-// Over the budget the least recently looked up go first.
-void TMovieRasters::FitBudget(qint64 moreKiB) {
-    while (FCacheKiB + moreKiB > TMovieTuning::RasterBudgetBytes / 1024) {
-        int oldest = -1;
-        for (int slot : std::as_const(FIndex)) {
-            const TEntry& e = FSlots[slot];
-            if (!e.Image.isNull() && !e.Scratch && (oldest < 0 || e.Recent < FSlots[oldest].Recent))
-                oldest = slot;
-        }
-        if (oldest < 0) return;
-        Forget(oldest);
-    }
-}
-
-// A released raster leaves its mark; anything else its slot, for the next to come.
-void TMovieRasters::Forget(int slot) {
-    TEntry& e = FSlots[slot];
-    if (!e.Released) return Erase(slot);
-    FCacheKiB -= e.CostKiB;
-    e.Image = QImage();
-    e.CostKiB = 0;
-    e.Ink.reset();
-    e.Serial = ++FSerial; // its handles end
-}
-
-void TMovieRasters::Erase(int slot) {
-    TEntry& e = FSlots[slot];
-    FCacheKiB -= e.CostKiB;
-    FIndex.remove(e.Key);
-    FReleased -= e.Released;
-    if (slot == FScratch) FScratch = -1;
-    e = TEntry();
-    FFree.push_back(slot);
-}
-
-// Past MaxReleased marks every mark is forgotten (a raster drawn again since loses it too).
-void TMovieRasters::ForgetReleased() {
-    for (int slot : FIndex.values()) {
-        TEntry& e = FSlots[slot];
-        if (!e.Released) continue;
-        if (e.Image.isNull()) {
-            Erase(slot);
-            continue;
-        }
-        e.Released = false;
-        --FReleased;
-    }
-}
-
 void TMovieRasters::Release(const QByteArray& key) {
-    const int slot = Find(key, false);
-    if (slot < 0 || !FSlots[slot].Large) return;
-    if (FReleased > TMovieTuning::MaxReleased) ForgetReleased();
-    if (!FSlots[slot].Released) {
-        FSlots[slot].Released = true;
-        ++FReleased;
-    }
-    Forget(slot);
+    const int slot = FStore.Find(key, false);
+    if (slot >= 0 && FStore[slot].Large) FStore.Release(slot, TMovieTuning::MaxReleased);
 }
 
 void TMovieRasters::Drop(const QByteArray& key) {
-    const int slot = Find(key, false);
-    if (slot < 0 || !FSlots[slot].Large || FSlots[slot].Frame > FFrame) return;
-    Forget(slot);
+    const int slot = FStore.Find(key, false);
+    if (slot >= 0 && FStore[slot].Large && FStore[slot].Frame <= FFrame) FStore.Forget(slot);
 }
 
 QByteArray TMovieRasters::KeyOf(const TMovieSymbol& s, const QString& text,
@@ -368,16 +261,16 @@ QByteArray TMovieRasters::KeyOf(const TMovieSymbol& s, const QString& text,
 }
 
 // A use foreseen for a later frame stands until that frame has passed.
-void TMovieRasters::MarkUsed(TEntry& e, quint64 frame) {
+void TMovieRasters::MarkUsed(TMovieRasterStore::TEntry& e, quint64 frame) {
     e.Frame = std::max(e.Frame, frame);
     e.Large = e.Image.sizeInBytes() >= TMovieTuning::LargeBytes;
 }
 
 bool TMovieRasters::ExactInk(const TMovieSymbol& s, const QString& text, const QTransform& device,
                              const TMovieColor& color, QRect& ink) {
-    const int slot = Find(ExactKey(s, text, device, color));
+    const int slot = FStore.Find(ExactKey(s, text, device, color));
     if (slot < 0) return false;
-    TEntry& e = FSlots[slot];
+    TMovieRasterStore::TEntry& e = FStore[slot];
     if (e.Image.sizeInBytes() > TMovieTuning::MaxInkBytes) { // not worth a scan on this thread
         ink = e.Image.rect();
         return true;
@@ -388,59 +281,51 @@ bool TMovieRasters::ExactInk(const TMovieSymbol& s, const QString& text, const Q
 }
 
 const QImage* TMovieRasters::Hit(const QByteArray& key, THandle* handle) {
-    const int slot = Find(key);
+    const int slot = FStore.Find(key);
     if (slot < 0) return nullptr;
-    TEntry& e = FSlots[slot];
+    TMovieRasterStore::TEntry& e = FStore[slot];
     MarkUsed(e, FFrame);
-    if (handle) *handle = {slot, e.Serial};
+    if (handle) *handle = FStore.HandleOf(slot);
     return &e.Image;
 }
 
 // A cached raster the rehearsal will need again counts as used on that frame, so that a
 // large one is kept for it and no longer than that.
 bool TMovieRasters::WantedLater(const QByteArray& key, quint64 frame) {
-    const int slot = Find(key);
-    if (slot >= 0) MarkUsed(FSlots[slot], frame);
+    const int slot = FStore.Find(key);
+    if (slot >= 0) MarkUsed(FStore[slot], frame);
     return slot >= 0;
 }
 
-quint64 TMovieRasters::Keep(const TEntry& e) const {
+quint64 TMovieRasters::Keep(const TMovieRasterStore::TEntry& e) const {
     return TMovieTuning::Frames(e.Large ? TMovieTuning::KeepLargeMs : TMovieTuning::KeepMs, FFps);
 }
 
 int TMovieRasters::Age(quint64 frame, const QSet<QByteArray>& onStage, quint64 every) {
     if (frame < FFrame) { // the movie started again: its clock begins anew
-        for (TEntry& e : FSlots)
-            e.Frame = frame;
+        FStore.Restart(frame);
         FLastSweep = frame;
     }
     FFrame = frame;
     if (!SweepDue(frame, every)) return 0;
     FLastSweep = frame;
     const int before = CostKiB();
-    DropWhere(onStage, [this, frame](const TEntry& e) { return e.Frame + Keep(e) < frame; });
+    FStore.DropWhere(onStage, [this, frame](const TMovieRasterStore::TEntry& e) {
+        return e.Frame + Keep(e) < frame;
+    });
     // The recoloured raster is large, and of one piece only: it goes with the piece.
-    if (FScratch >= 0) {
-        const TEntry& e = FSlots[FScratch];
-        if (e.Frame + TMovieTuning::Frames(TMovieTuning::KeepLargeMs, FFps) < frame ||
-            !onStage.contains(e.Key))
-            Erase(FScratch);
-    }
+    if (const TMovieRasterStore::TEntry* e = FStore.Scratch();
+        e && (e->Frame + TMovieTuning::Frames(TMovieTuning::KeepLargeMs, FFps) < frame ||
+              !onStage.contains(e->Key)))
+        FStore.DropScratch();
     return before - CostKiB();
 }
 
 int TMovieRasters::DropUnusedBefore(quint64 frame, const QSet<QByteArray>& onStage) {
     const int before = CostKiB();
-    DropWhere(onStage, [frame](const TEntry& e) { return e.Frame < frame; });
+    FStore.DropWhere(onStage,
+                     [frame](const TMovieRasterStore::TEntry& e) { return e.Frame < frame; });
     return before - CostKiB();
-}
-
-void TMovieRasters::DropWhere(const QSet<QByteArray>& onStage,
-                              const std::function<bool(const TEntry&)>& out) {
-    for (int slot : FIndex.values()) {
-        const TEntry& e = FSlots[slot];
-        if (!e.Image.isNull() && !e.Scratch && out(e) && !onStage.contains(e.Key)) Forget(slot);
-    }
 }
 
 // A changing colour recolours the cached plain raster into one scratch raster (outside the
@@ -450,9 +335,10 @@ const QImage* TMovieRasters::Ladder(const TMovieSymbol& s, const QString& text,
     const double scale = LadderScale(s, device, color);
     if (color.IsIdentity()) return PlainLadder(s, text, scale);
     const QByteArray key = LadderKey(s, text, scale, color);
-    if (FScratch >= 0 && FSlots[FScratch].Key == key) {
-        FSlots[FScratch].Frame = FFrame;
-        return &FSlots[FScratch].Image;
+    TMovieRasterStore::TEntry* scratch = FStore.Scratch();
+    if (scratch && scratch->Key == key) {
+        scratch->Frame = FFrame;
+        return &scratch->Image;
     }
     QImage pixels;
     if (std::optional<QImage> ahead = FPrefetch.Take(key); ahead && !ahead->isNull()) {
@@ -461,16 +347,16 @@ const QImage* TMovieRasters::Ladder(const TMovieSymbol& s, const QString& text,
     } else {
         const QImage* plain = PlainLadder(s, text, scale);
         if (!plain) return nullptr;
-        if (FScratch >= 0 && FSlots[FScratch].Image.size() == plain->size())
-            pixels = std::move(FSlots[FScratch].Image);
+        scratch = FStore.Scratch(); // the plain rung may have put out others, never this
+        if (scratch && scratch->Image.size() == plain->size())
+            pixels = std::move(scratch->Image);
         else
             pixels = QImage(plain->size(), QImage::Format_ARGB32_Premultiplied);
         TMovieRasterJob::Recolour(*plain, pixels, color);
     }
-    if (FScratch >= 0) Erase(FScratch);
-    FScratch = Put(key, std::move(pixels), true);
-    FSlots[FScratch].Frame = FFrame;
-    return &FSlots[FScratch].Image;
+    TMovieRasterStore::TEntry& made = FStore.PutScratch(key, std::move(pixels));
+    made.Frame = FFrame;
+    return &made.Image;
 }
 
 // A raster drawn ahead on a worker thread is taken (waiting if it is still being drawn);
@@ -485,7 +371,9 @@ const QImage* TMovieRasters::Make(const TMovieRasterJob& job, THandle* handle) {
     FMadeAhead += drawn;
     if (image.isNull()) return nullptr;
     ++FMade;
-    FitBudget(std::max<qint64>(1, image.sizeInBytes() / 1024)); // may put out others
-    Put(job.Key, std::move(image), false);
+    // May put out others, least recently looked up first.
+    FStore.FitBudget(std::max<qint64>(1, image.sizeInBytes() / 1024),
+                     TMovieTuning::RasterBudgetBytes / 1024);
+    FStore.Put(job.Key, std::move(image));
     return Hit(job.Key, handle);
 }

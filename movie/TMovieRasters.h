@@ -3,6 +3,7 @@
 #include "TMovieColor.h"
 #include "TMoviePrefetch.h"
 #include "TMovieRasterJob.h"
+#include "TMovieRasterStore.h"
 #include "TMovieTuning.h"
 
 #include <QByteArray>
@@ -12,10 +13,8 @@
 #include <QSet>
 #include <QString>
 #include <QTransform>
-#include <deque>
 #include <functional>
 #include <optional>
-#include <vector>
 
 class TMovieArt;
 class TMovieSymbol;
@@ -51,10 +50,7 @@ public:
 
     // What finds a cached exact raster again without a lookup, for a piece drawn from it
     // on an earlier frame. It holds while that raster is kept.
-    struct THandle {
-        int Slot = -1;
-        quint64 Serial = 0;
-    };
+    using THandle = TMovieRasterStore::THandle;
     // The image for ExactRect, drawn there unscaled; `handle`, when given, is set to find it.
     const QImage* Exact(const TMovieSymbol& symbol, const QString& text, const QTransform& device,
                         const TMovieColor& color, THandle* handle = nullptr);
@@ -103,7 +99,7 @@ public:
 
     int Made() const { return FMade; }
     int MadeAhead() const { return FMadeAhead; } // of those, drawn by workers
-    int CostKiB() const;
+    int CostKiB() const { return int(FStore.CostKiB()); }
 
     // Whether the exact raster of a piece is of the whole piece (not its part in the view):
     // then it is the same wherever the piece lies. A piece larger than the view that reaches
@@ -111,19 +107,6 @@ public:
     bool FitsWhole(const TMovieSymbol& symbol, const QTransform& device) const;
 
 private:
-    // One raster kept, or the mark of one let go.
-    struct TEntry {
-        QByteArray Key;
-        QImage Image;               // null once released
-        qint64 CostKiB = 0;         // what it weighs in the budget
-        quint64 Frame = 0;          // of the last use, or of one the rehearsal foresees
-        mutable quint64 Recent = 0; // of the last lookup: the budget lets the oldest go first
-        quint64 Serial = 0;         // ends the handles to it when it goes
-        std::optional<QRect> Ink;   // found when first asked for
-        bool Large = false;
-        bool Released = false; // its picture is kept elsewhere: not drawn ahead again
-        bool Scratch = false;  // the one recoloured rung, outside the budget
-    };
     static QRect WholeRect(const TMovieSymbol& symbol, const QTransform& device);
     QByteArray ExactKey(const TMovieSymbol& symbol, const QString& text, const QTransform& device,
                         const TMovieColor& color) const;
@@ -137,31 +120,13 @@ private:
     const QImage* Make(const TMovieRasterJob& job, THandle* handle = nullptr);
     const QImage* Hit(const QByteArray& key, THandle* handle = nullptr);
     bool WantedLater(const QByteArray& key, quint64 frame);
-    void MarkUsed(TEntry& entry, quint64 frame);
-    int Find(const QByteArray& key, bool touch = true) const;
-    int Put(const QByteArray& key, QImage image, bool scratch);
-    void FitBudget(qint64 moreKiB);
-    // Lets the raster go: a released one leaves its mark, anything else its slot.
-    void Forget(int slot);
-    void Erase(int slot);
-    void ForgetReleased();
-    // Drops the rasters whose entry `out` finds over, except those on the stage.
-    void DropWhere(const QSet<QByteArray>& onStage, const std::function<bool(const TEntry&)>& out);
-    quint64 Keep(const TEntry& entry) const;
+    void MarkUsed(TMovieRasterStore::TEntry& entry, quint64 frame);
+    quint64 Keep(const TMovieRasterStore::TEntry& entry) const;
 
     const TMovieArt* FArt = nullptr;
     QRect FView;
     int FFps = 24;
-    // The entries in slots that stay where they are while others come and go (a handle
-    // names one), found by their key.
-    std::deque<TEntry> FSlots;
-    std::vector<int> FFree;
-    QHash<QByteArray, int> FIndex;
-    int FScratch = -1;
-    int FReleased = 0;    // entries marked released
-    qint64 FCacheKiB = 0; // of the rasters in the budget
-    mutable quint64 FRecent = 0;
-    quint64 FSerial = 0;
+    TMovieRasterStore FStore;
     quint64 FFrame = 0;
     quint64 FLastSweep = 0;
     TMoviePrefetch FPrefetch;
