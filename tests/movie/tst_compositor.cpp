@@ -1,7 +1,7 @@
 #include "TMovieCompositor.h"
 #include "TMovieDisplayList.h"
-#include "TMovieFixture.h"
 #include "TMovieRasters.h"
+#include "TStageFixture.h"
 #include "TestMain.h"
 
 #include <QPainter>
@@ -23,7 +23,7 @@ const char* Busy =
 
 // The parts of the renderer for one widget.
 struct TStage {
-    TMovieFixture Movie;
+    TStageFixture Movie;
     TMovieRasters Rasters;
     TMovieDisplayList List{Rasters};
     TMovieCompositor Compositor{Rasters};

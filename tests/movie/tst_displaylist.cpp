@@ -1,6 +1,6 @@
 #include "TMovieDisplayList.h"
-#include "TMovieFixture.h"
 #include "TMovieRasters.h"
+#include "TStageFixture.h"
 #include "TestMain.h"
 
 #include <QtTest>
@@ -100,7 +100,7 @@ private slots:
     // The first frame repaints all; then only where the box was and is, and the back below
     // it counts as still.
     void repaintsWhatMoved() {
-        TMovieFixture m(Sliding);
+        TStageFixture m(Sliding);
         QVERIFY(m.Doc);
         TMovieRasters rasters;
         rasters.SetArt(&m.Doc->Art);
@@ -132,7 +132,7 @@ private slots:
 
     // A piece that leaves repaints where it was; Clear repaints the whole widget again.
     void leavingAndClearing() {
-        TMovieFixture m(Leaving);
+        TStageFixture m(Leaving);
         QVERIFY(m.Doc);
         TMovieRasters rasters;
         rasters.SetArt(&m.Doc->Art);

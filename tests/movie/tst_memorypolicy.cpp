@@ -1,6 +1,6 @@
-#include "TMovieFixture.h"
 #include "TMovieRenderer.h"
 #include "TMovieTuning.h"
+#include "TStageFixture.h"
 #include "TestMain.h"
 
 #include <QPainter>
@@ -24,7 +24,7 @@ QByteArray Leaving(int fps, int frames) {
 
 // Steps a movie frame by frame as the control does: the stage, its repaint, the clock.
 struct TClocked {
-    TMovieFixture Movie;
+    TStageFixture Movie;
     TMovieRenderer Renderer;
     QImage Widget{400, 300, QImage::Format_ARGB32_Premultiplied};
 

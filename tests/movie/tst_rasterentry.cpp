@@ -1,6 +1,6 @@
-#include "TMovieFixture.h"
 #include "TMovieRasters.h"
 #include "TMovieTuning.h"
+#include "TStageFixture.h"
 #include "TestMain.h"
 
 #include <QtTest>
@@ -11,7 +11,7 @@ const char* Pieces = "{'stage':[400,300],'art':'pieces.svg','symbols':{'box':{'a
                      "'disc':{'art':'disc'},'wide':{'art':'wide'}},'timeline':{}}";
 
 struct TRasters {
-    TMovieFixture Movie{Pieces};
+    TStageFixture Movie{Pieces};
     TMovieRasters R;
     const TMovieSymbol& Box = *Movie.Doc->Find(QStringLiteral("box"));
     const TMovieSymbol& Disc = *Movie.Doc->Find(QStringLiteral("disc"));

@@ -1,7 +1,7 @@
 #include "TMovieDisplayList.h"
-#include "TMovieFixture.h"
 #include "TMovieRasters.h"
 #include "TMovieRehearsal.h"
+#include "TStageFixture.h"
 #include "TestMain.h"
 
 #include <QtTest>
@@ -43,7 +43,7 @@ private slots:
         QFETCH(int, to);
         QFETCH(int, reached);
         QFETCH(bool, running);
-        TMovieFixture m(Sliding);
+        TStageFixture m(Sliding);
         QVERIFY(m.Doc);
         TMovieRasters rasters;
         rasters.SetArt(&m.Doc->Art);
@@ -60,7 +60,7 @@ private slots:
 
     // A movie that stands still is rehearsed no further than its first frame.
     void stillMovieStopsAtOnce() {
-        TMovieFixture m(Still);
+        TStageFixture m(Still);
         TMovieRasters rasters;
         rasters.SetArt(&m.Doc->Art);
         rasters.SetView(QSize(400, 300));
@@ -72,7 +72,7 @@ private slots:
 
     // Nothing to rehearse: no movie, no widget, no frames.
     void nothingToRehearse() {
-        TMovieFixture m(Sliding);
+        TStageFixture m(Sliding);
         TMovieRasters rasters;
         TMovieRehearsal r(rasters);
         r.Start(nullptr, QSize(400, 300), 1, 10, 4);
@@ -86,7 +86,7 @@ private slots:
 
     // What the workers drew ahead for a frame is what the frame would draw itself.
     void drawnAheadIsDrawnAlike() {
-        TMovieFixture m(Sliding);
+        TStageFixture m(Sliding);
         TMovieRasters ahead, plain;
         for (TMovieRasters* r : {&ahead, &plain}) {
             r->SetArt(&m.Doc->Art);
