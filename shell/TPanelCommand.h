@@ -7,10 +7,11 @@
 // each program's command handling uses its names, and the panels' movie
 // scripts take every code they write from it (panels/panelcommands.py reads
 // the enum and the rows below as they are written: a code is a number or a
-// TCode name, one row in braces per code and sender). Codes below 20 act on the work area and differ
-// between the programs (10 is colour 10 in Vivido, the solution in Tangram);
-// 20, 21, 22, 30 and 31 mean the same in both (the shared window answers 30
-// and 31 itself). Any other code, 0 included, does nothing.
+// TCode name, one row in braces per code and sender). Codes below 20 act on
+// the work area and differ between the programs (10 is colour 10 in Vivido,
+// the solution in Tangram); 20, 21, 22, 30 and 31 mean the same in both (the
+// shared window answers 30 and 31 itself). Any other code, 0 included, does
+// nothing.
 class TPanelCommand {
 public:
     enum TCode : int {

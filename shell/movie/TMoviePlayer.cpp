@@ -233,7 +233,7 @@ void TMoviePlayer::Sound(const TMovieAction& a) {
     } else if (a.Op == TMovieAction::Sound) {
         if (FDoc->Sounds.contains(a.Arg(0)))
             sound.PlayEffect(a.Arg(0), FDoc->Sounds.value(a.Arg(0)), loops);
-    } else {
+    } else if (a.Op == TMovieAction::StopSounds) {
         sound.StopEffects();
     }
 }
