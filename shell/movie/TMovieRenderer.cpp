@@ -33,7 +33,17 @@ bool WillTurn(const TMovieInstance& inst) {
            p.Rotation != inst.Props.Rotation;
 }
 
+TMovieRenderer::TTricks Chosen;
+
 } // namespace
+
+void TMovieRenderer::SetTricks(const TTricks& tricks) {
+    Chosen = tricks;
+}
+
+const TMovieRenderer::TTricks& TMovieRenderer::Tricks() {
+    return Chosen;
+}
 
 TMovieRenderer::TMovieRenderer() = default;
 TMovieRenderer::~TMovieRenderer() = default;
@@ -404,7 +414,7 @@ void TMovieRenderer::Paint(QPainter& painter, const QRegion& region) {
     BuildBase();
     SplitBase();
     TPixels pixels;
-    const bool straight = Pixels(painter, region, pixels);
+    const bool straight = Chosen.Strips && Pixels(painter, region, pixels);
     const QRegion& part = straight ? pixels.Region : region;
     const std::vector<QRect> rects = Columns(part);
     const std::vector<TDraw> draws = Resolve(FBaseCount, FItems.size(), rects);
@@ -532,8 +542,14 @@ bool TMovieRenderer::PaintInStrips(const TPixels& pixels, const std::vector<TDra
     return true;
 }
 
-// The first task is run here, the others by the pool meanwhile.
+// The first task is run here, the others by the pool meanwhile (all of them here when the
+// strips are off).
 void TMovieRenderer::Spread(const std::vector<std::function<void()>>& tasks) {
+    if (!Chosen.Strips) {
+        for (const auto& task : tasks)
+            task();
+        return;
+    }
     QSemaphore done;
     for (size_t k = 1; k < tasks.size(); ++k)
         StripPool().start([&tasks, &done, k] {

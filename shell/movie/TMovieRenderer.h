@@ -44,6 +44,16 @@ public:
     TMovieRenderer();
     ~TMovieRenderer();
 
+    // Off, a repaint is painted through the painter given, on this thread; on, straight
+    // into the target's pixels through views of them, and a large repaint (and a base in
+    // columns) on up to MaxStrips threads at once. For every renderer of the process; set
+    // before the first paint.
+    struct TTricks {
+        bool Strips = true;
+    };
+    static void SetTricks(const TTricks& tricks);
+    static const TTricks& Tricks();
+
     // Rehearses the movie silently from its first frame and has the rasters of its frames
     // `from` to `from + frames - 1` drawn ahead on worker threads, each at most Lead frames
     // before it is due (the clock paces the real frames; a raster not ready yet is waited
