@@ -6,8 +6,9 @@
 // brush) and the same presses a second later, each timed from the press until the
 // widget pressed has been painted.
 // With --rest SECONDS instead: full screen as the program starts, 6 s for the intro, then
-// the CPU time of the process over SECONDS at rest, in percent of one core, and the peak
-// resident memory of the whole run (on a real display: the tricks' paired runs).
+// the CPU time of the process over SECONDS at rest, in percent of one core, the peak
+// resident memory of the whole run and what is resident at the end (on a real display: the
+// tricks' paired runs).
 // VT_BENCH_TRICKS_OFF leaves tricks out (see TBenchTricks.h).
 // Prints one JSON object. Run it with QT_QPA_PLATFORM=offscreen:configfile=...
 #include "TBenchTricks.h"
@@ -182,6 +183,14 @@ long PeakRssKb() {
     return usage.ru_maxrss;
 }
 
+// Resident now.
+long RssKb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
 double CpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -200,8 +209,9 @@ int Rest(QApplication& app, double seconds) {
     });
     app.exec();
     const double elapsed = wall.nsecsElapsed() / 1e9;
-    std::printf("{\"rest_cpu_percent\": %.3f, \"peak_rss_mb\": %.1f}\n",
-                elapsed > 0 ? 100 * (cpu1 - cpu0) / elapsed : -1, PeakRssKb() / 1024.0);
+    std::printf("{\"rest_cpu_percent\": %.3f, \"peak_rss_mb\": %.1f, \"rss_mb\": %.1f}\n",
+                elapsed > 0 ? 100 * (cpu1 - cpu0) / elapsed : -1, PeakRssKb() / 1024.0,
+                RssKb() / 1024.0);
     return 0;
 }
 

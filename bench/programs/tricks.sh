@@ -4,14 +4,18 @@
 # other, in three rounds; the order within a pair alternates from round to round.
 #   - CPU at rest and peak memory: `measure_<program> --rest 20` full screen on a private
 #     Xvfb server per program and size (the SDL dummy audio driver);
-#   - intro frames: bench_player's Intro benchmarks (the slowest frame, offscreen).
+#   - intro frames: bench_player's Intro benchmarks, offscreen (the slowest frame and the
+#     mean frame).
 # The streams (a program at a size, the intros at a size) run side by side, each pairing
 # its own runs; the load of the machine is written down before and after.
 # Usage: tricks.sh BUILD_DIR OUT_DIR   → OUT_DIR/rest_*.txt, intro_*.txt, load.txt
+# (TRICKS: the tricks to measure, split by spaces, "none" for a control of all on against
+# all on; PARTS: "rest", "intro" or both; REST_SECONDS: the window at rest, 20 s)
 set -euo pipefail
 build=$1 out=$2
 mkdir -p "$out"
-tricks=(map-threshold discard trim strips)
+read -r -a tricks <<<"${TRICKS:-map-threshold discard trim strips}"
+rest_s=${REST_SECONDS:-20}
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 trap 'rm -rf "$runtime"' EXIT
@@ -44,8 +48,8 @@ rest_stream() { # program WxH
     for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
     rest_once() {
         DISPLAY=:$(head -n1 "$work/display") XDG_CONFIG_HOME="$work/config" \
-            VT_BENCH_TRICKS_OFF=$1 "$build/bench/programs/measure_$program" --rest 20 2>/dev/null |
-            python3 -c 'import json,sys; j=json.load(sys.stdin); print(j["rest_cpu_percent"], j["peak_rss_mb"])'
+            VT_BENCH_TRICKS_OFF=$1 "$build/bench/programs/measure_$program" --rest "$rest_s" 2>/dev/null |
+            python3 -c 'import json,sys; j=json.load(sys.stdin); print(j["rest_cpu_percent"], j["peak_rss_mb"], j["rss_mb"])'
     }
     pairs rest_once "$out/rest_${program}_$screen.txt"
     kill $xvfb
@@ -63,16 +67,18 @@ intro_stream() { # WxH
             "$build/bench/player/bench_player" --benchmark_format=json \
             --benchmark_filter="^Intro/(vivido|tangram)$suffix/" 2>/dev/null |
             python3 -c 'import json,sys
-b={x["name"].split("/")[1].split("@")[0]: x["max_ms"] for x in json.load(sys.stdin)["benchmarks"]}
-print(b["vivido"], b["tangram"])'
+b={x["name"].split("/")[1].split("@")[0]: x for x in json.load(sys.stdin)["benchmarks"]}
+print(*(b[p][k] for k in ("max_ms", "mean_ms") for p in ("vivido", "tangram")))'
     }
     pairs intro_once "$out/intro_$screen.txt"
 }
 
 uptime >"$out/load.txt"
 for screen in 1024x768 1920x1080; do
-    for program in vivido tangram; do rest_stream $program $screen & done
-    intro_stream $screen &
+    if [[ " ${PARTS:-rest intro} " == *" rest "* ]]; then
+        for program in vivido tangram; do rest_stream $program $screen & done
+    fi
+    [[ " ${PARTS:-rest intro} " == *" intro "* ]] && intro_stream $screen &
 done
 wait
 uptime >>"$out/load.txt"
