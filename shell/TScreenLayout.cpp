@@ -1,5 +1,7 @@
 #include "TScreenLayout.h"
 
+#include "TStageFit.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,10 +23,7 @@ QRectF TScreenLayout::BannerOnStage() {
 }
 
 QTransform TScreenLayout::Fit(const QSizeF& stage, const QSizeF& box) {
-    if (stage.isEmpty() || box.isEmpty()) return QTransform::fromScale(0, 0);
-    const double k = std::min(box.width() / stage.width(), box.height() / stage.height());
-    return QTransform(k, 0, 0, k, (box.width() - stage.width() * k) / 2,
-                      (box.height() - stage.height() * k) / 2);
+    return TStageFit::Of(stage, box);
 }
 
 // The work area's corner and size are each rounded to the nearest pixel, as centring the

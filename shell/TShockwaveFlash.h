@@ -13,7 +13,7 @@
 class TMoviePlayer;
 class TMovieRenderer;
 
-// The movie control: plays a movie document (shell/movie/README.md) scaled by one
+// The movie control: plays a movie document (movie/README.md) scaled by one
 // factor to fit the widget and centred (TScreenLayout::Fit), at the movie's frame rate; artwork
 // that bleeds past the stage fills the bands beside it. It raises
 // FSCommand for every command the movie sends. The widget only turns events into
@@ -55,7 +55,7 @@ public:
     // A wake-up of the clock is due: the movie is moving on by itself.
     bool ClockTicking() const { return FClock.isActive(); }
 
-    // Inspection (shell/movie/README.md, "Inspecting a movie"). A target is a path from
+    // Inspection (movie/README.md, "Inspecting a movie"). A target is a path from
     // _root or a bare instance name found anywhere on the stage.
     bool IsLoaded() const;
     int CurrentFrame(const QString& target = QStringLiteral("_root")) const;

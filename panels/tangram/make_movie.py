@@ -2,7 +2,7 @@
 """Writes movie.json, Tangram's front-panel movie, from the tables below.
 
 The artwork is art/tangram.svg (every id named here is a group drawn at its
-place at rest); the format is the player's (shell/movie/README.md). Run:
+place at rest); the format is the player's (movie/README.md). Run:
 
     python3 panels/tangram/make_movie.py
 """

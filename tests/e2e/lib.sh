@@ -2,6 +2,7 @@
 # programs, real pointer events through xdotool and pixels read back from
 # screenshots. Sourced by the e2e-*.sh scripts.
 set -u
+. "$(dirname "${BASH_SOURCE[0]}")/../xvfb/xvfb.sh"
 
 fail() { echo "FAIL: $*"; exit 1; }
 note() { echo "-- $*"; }
@@ -16,12 +17,10 @@ e2e_start() {
     export XDG_RUNTIME_DIR=$work
     # Settings, data and state of the programs stay in the run's own folder.
     export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_STATE_HOME=$work/state
-    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-    xvfb=$!
+    xvfb=""
     app=""
     trap e2e_stop EXIT
-    for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-    export DISPLAY=:$(head -n1 "$work/display")
+    xvfb_start "${screen}x24" "$work" || fail "no X server"
     stage_map
     cmake --install "$build" --prefix "$work/prefix" >/dev/null || fail "install failed"
     folder=$(dirname "$(find "$work/prefix" -name Vivido -type f | head -n1)")
@@ -32,7 +31,7 @@ e2e_stop() {
     [ -n "$app" ] && kill "$app" 2>/dev/null
     # what the program started from the private install (the help program), by its id
     for p in $(pgrep -f "$work/prefix"); do kill "$p" 2>/dev/null; done
-    kill "$xvfb" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$work"
 }

@@ -5,12 +5,11 @@ set -u
 program=$1
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
-Xvfb -displayfd 3 -screen 0 1024x768x8 -nolisten tcp 3>"$runtime/display" >/dev/null 2>&1 &
-xvfb=$!
+xvfb=""
 trap 'kill $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$runtime"' EXIT
-for _ in $(seq 300); do [ -s "$runtime/display" ] && break; sleep 0.1; done
-display=:$(head -n1 "$runtime/display")
-for _ in $(seq 300); do DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+. "$(dirname "$0")/xvfb.sh"
+xvfb_start 1024x768x8 "$runtime" || { echo "no X server"; exit 1; }
+display=$DISPLAY
 
 DISPLAY=$display XDG_RUNTIME_DIR=$runtime timeout 20 "$program" >"$runtime/out" 2>&1
 code=$?

@@ -10,14 +10,11 @@ height=${screen#*x}
 
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
-# Xvfb picks a free display itself and writes its number, so tests can run in parallel.
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$runtime/display" >/dev/null 2>&1 &
-xvfb=$!
+xvfb=""
 trap 'kill $app $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$runtime"' EXIT
-for _ in $(seq 300); do [ -s "$runtime/display" ] && break; sleep 0.1; done
-display=:$(head -n1 "$runtime/display")
-# A loaded machine (the sanitizer suite runs these in parallel) may take seconds to serve.
-for _ in $(seq 300); do DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+. "$(dirname "$0")/xvfb.sh"
+xvfb_start "${screen}x24" "$runtime" || { echo "no X server"; exit 1; }
+display=$DISPLAY
 
 DISPLAY=$display XDG_RUNTIME_DIR=$runtime "$program" >/dev/null 2>&1 &
 app=$!

@@ -7,12 +7,10 @@ program=$1 screen=$2 window=$3
 app=""
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$runtime/display" >/dev/null 2>&1 &
-xvfb=$!
+xvfb=""
 trap 'kill $app $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$runtime"' EXIT
-for _ in $(seq 300); do [ -s "$runtime/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -n1 "$runtime/display")
-for _ in $(seq 300); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+. "$(dirname "$0")/xvfb.sh"
+xvfb_start "${screen}x24" "$runtime" || { echo "no X server"; exit 1; }
 
 XDG_RUNTIME_DIR=$runtime HOME=$runtime "$program" --windowed --no-music >"$runtime/log" 2>&1 &
 app=$!

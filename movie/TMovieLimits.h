@@ -3,7 +3,7 @@
 #include <QtGlobal>
 
 // How much work and memory one movie document may cause; a document over any of
-// these is refused whole (shell/movie/README.md, "Limits"). The shipped movies use
+// these is refused whole (movie/README.md, "Limits"). The shipped movies use
 // under a quarter of each, most under a hundredth.
 struct TMovieLimits {
     static constexpr qint64 DocumentBytes = 1024 * 1024;  // the JSON document itself

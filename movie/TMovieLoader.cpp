@@ -1,10 +1,10 @@
 #include "TMovieLoader.h"
 
 #include "TFontFiles.h"
+#include "TMovieFile.h"
 #include "TMovieLimits.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -537,15 +537,7 @@ QString TMovieLoader::Resolve(const QString& moviePath, const QString& name) {
 }
 
 bool TMovieLoader::ReadFile(const QString& path, QByteArray& data, qint64 limit) {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile() || info.size() > limit) return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    // Read to the size it has: a read of the limit would reserve all of it per file. A
-    // file that grew meanwhile is read on, still to the limit.
-    data = file.read(info.size() + 1);
-    if (data.size() > info.size()) data += file.read(limit + 1 - data.size());
-    return data.size() <= limit;
+    return TMovieFile::Read(path, data, limit);
 }
 
 std::unique_ptr<TMovieDocument> TMovieLoader::Load(const QString& path) {

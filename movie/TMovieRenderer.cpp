@@ -5,7 +5,7 @@
 #include "TMovieInstance.h"
 #include "TMoviePlayer.h"
 #include "TRectUnion.h"
-#include "TScreenLayout.h"
+#include "TStageFit.h"
 
 #include <QHash>
 #include <QPaintEngine>
@@ -73,7 +73,7 @@ void TMovieRenderer::SetSize(const QSize& size) {
 
 QTransform TMovieRenderer::StageToDevice() const {
     if (!FDoc) return {};
-    return TScreenLayout::Fit(FDoc->Stage, QSizeF(FSize));
+    return TStageFit::Of(FDoc->Stage, QSizeF(FSize));
 }
 
 // Fully transparent and hidden pieces are left out: they cost nothing to paint.

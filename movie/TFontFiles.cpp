@@ -1,6 +1,6 @@
 #include "TFontFiles.h"
 
-#include "TMovieLoader.h"
+#include "TMovieFile.h"
 
 #include <QFontDatabase>
 #include <QSet>
@@ -9,7 +9,7 @@ bool TFontFiles::Add(const QString& path) {
     static QSet<QString> registered;
     if (registered.contains(path)) return true;
     QByteArray data;
-    if (!TMovieLoader::ReadFile(path, data) || QFontDatabase::addApplicationFontFromData(data) < 0)
+    if (!TMovieFile::Read(path, data) || QFontDatabase::addApplicationFontFromData(data) < 0)
         return false;
     registered.insert(path);
     return true;
