@@ -62,13 +62,18 @@ intro_stream() { # WxH
     local cfg=$runtime/screen-$screen.json
     printf '{"screens":[{"name":"s","x":0,"y":0,"width":%d,"height":%d,"logicalDpi":96,"dpr":1}]}' \
         "${screen%x*}" "${screen#*x}" >"$cfg"
+    # Each run repeats each intro benchmark INTRO_REPETITIONS times (3) and gives the median.
     intro_once() {
         QT_QPA_PLATFORM="offscreen:configfile=$cfg" VT_BENCH_TRICKS_OFF=$1 \
             "$build/bench/player/bench_player" --benchmark_format=json \
+            --benchmark_repetitions="${INTRO_REPETITIONS:-3}" \
             --benchmark_filter="^Intro/(vivido|tangram)$suffix/" 2>/dev/null |
-            python3 -c 'import json,sys
-b={x["name"].split("/")[1].split("@")[0]: x for x in json.load(sys.stdin)["benchmarks"]}
-print(*(b[p][k] for k in ("max_ms", "mean_ms") for p in ("vivido", "tangram")))'
+            python3 -c 'import json,sys,statistics
+runs={}
+for x in json.load(sys.stdin)["benchmarks"]:
+    if x.get("run_type") != "aggregate":
+        runs.setdefault(x["name"].split("/")[1].split("@")[0], []).append(x)
+print(*(statistics.median(r[k] for r in runs[p]) for k in ("max_ms", "mean_ms") for p in ("vivido", "tangram")))'
     }
     pairs intro_once "$out/intro_$screen.txt"
 }
