@@ -8,10 +8,15 @@
 #include "TStageFit.h"
 
 #include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -28,7 +33,17 @@ bool WillTurn(const TMovieInstance& inst) {
            p.Rotation != inst.Props.Rotation;
 }
 
+TMovieRenderer::TTricks Chosen;
+
 } // namespace
+
+void TMovieRenderer::SetTricks(const TTricks& tricks) {
+    Chosen = tricks;
+}
+
+const TMovieRenderer::TTricks& TMovieRenderer::Tricks() {
+    return Chosen;
+}
 
 TMovieRenderer::TMovieRenderer() = default;
 TMovieRenderer::~TMovieRenderer() = default;
@@ -257,20 +272,26 @@ void TMovieRenderer::BuildBase() {
     FBase.clear();
     const std::vector<QRect> all{QRect(QPoint(0, 0), FSize)};
     const std::vector<TDraw> draws = Resolve(0, FBaseWanted, all);
+    // The columns are painted at once, each by a painter of its own.
+    std::vector<std::function<void()>> tasks;
     FBaseColumn = FAtRest ? RestBaseColumn : FSize.width();
+    FBase.reserve((FSize.width() + FBaseColumn - 1) / FBaseColumn); // the tasks point into it
     for (int x = 0; x < FSize.width(); x += FBaseColumn) {
         const QRect column(x, 0, std::min(FBaseColumn, FSize.width() - x), FSize.height());
-        QImage& image = FBase.emplace_back(column.size(), BaseFormat());
-        image.fill(FBackground);
-        // Through a view, so that the base keeps no paint engine of its own.
-        QImage view(image.bits(), image.width(), image.height(), image.bytesPerLine(),
-                    image.format());
-        QPainter p(&view);
-        p.translate(-column.left(), 0);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        for (const TDraw& d : draws)
-            DrawResolved(p, d, column);
+        QImage* image = &FBase.emplace_back(column.size(), BaseFormat());
+        tasks.emplace_back([this, image, column, &draws] {
+            image->fill(FBackground);
+            // Through a view, so that the base keeps no paint engine of its own.
+            QImage view(image->bits(), image->width(), image->height(), image->bytesPerLine(),
+                        image->format());
+            QPainter p(&view);
+            p.translate(-column.left(), 0);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            for (const TDraw& d : draws)
+                DrawResolved(p, d, column);
+        });
     }
+    Spread(tasks);
     FBaseCount = FBaseWanted;
     FBaseReleased = false;
     FBaseFrame = FFrame;
@@ -349,7 +370,7 @@ void TMovieRenderer::DrawResolved(QPainter& painter, const TDraw& d, const QRect
         painter.drawImage(part.topLeft(), d.Image, part.translated(-item.At));
         return;
     }
-    const QTransform world = painter.transform(); // a base column's own offset
+    const QTransform world = painter.transform(); // a strip's own offset
     painter.setClipRect(part);
     painter.setTransform(d.Ladder * world);
     painter.drawImage(0, 0, d.Image);
@@ -387,14 +408,29 @@ void TMovieRenderer::PaintRect(QPainter& painter, const QRect& r,
         DrawResolved(painter, d, r);
 }
 
+// A widget's painter clips every blit to the repaint's region, band by band of its
+// rectangles; painted straight into the pixels, each rectangle is one plain blit.
 void TMovieRenderer::Paint(QPainter& painter, const QRegion& region) {
     BuildBase();
     SplitBase();
-    const std::vector<QRect> rects = Columns(region);
+    TPixels pixels;
+    const bool straight = Chosen.Strips && Pixels(painter, region, pixels);
+    const QRegion& part = straight ? pixels.Region : region;
+    const std::vector<QRect> rects = Columns(part);
     const std::vector<TDraw> draws = Resolve(FBaseCount, FItems.size(), rects);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    PaintRects(painter, rects, Large(rects), draws);
-    painter.setOpacity(1);
+    const bool large = Large(rects);
+    if (!straight) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        PaintRects(painter, rects, large, draws);
+        painter.setOpacity(1);
+        return;
+    }
+    if (rects.empty() || (large && PaintInStrips(pixels, draws))) return;
+    QImage view = pixels.View(pixels.Image->height());
+    QPainter p(&view);
+    p.translate(pixels.Offset);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    PaintRects(p, rects, large, draws);
 }
 
 bool TMovieRenderer::Large(const std::vector<QRect>& rects) const {
@@ -437,6 +473,91 @@ std::vector<QRect> TMovieRenderer::Columns(const QRegion& region) {
         out.push_back(r);
     }
     return out;
+}
+
+bool TMovieRenderer::Pixels(QPainter& painter, const QRegion& region, TPixels& out) {
+    QPaintEngine* engine = painter.paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    const QTransform toDevice = painter.deviceTransform();
+    if (!device || device->devType() != QInternal::Image || painter.hasClipping() ||
+        toDevice.type() > QTransform::TxTranslate)
+        return false;
+    // A painter brought back to device pixels on a high-density image paints its pixels 1:1.
+    QImage* image = static_cast<QImage*>(device);
+    if (image->isNull() || image->depth() != 32 || !qFuzzyCompare(toDevice.m11(), 1.0) ||
+        !qFuzzyCompare(toDevice.m22(), 1.0))
+        return false;
+    out.Image = image;
+    out.Offset = QPoint(qRound(toDevice.dx()), qRound(toDevice.dy()));
+    out.Region = region & QRect(-out.Offset, image->size());
+    if (!engine->systemClip().isEmpty()) out.Region &= engine->systemClip().translated(-out.Offset);
+    return true;
+}
+
+// The painter's engine paints on these very pixels (it took them when it began): the view
+// must not detach the image from them.
+QImage TMovieRenderer::TPixels::View(int rows) const {
+    return QImage(const_cast<uchar*>(Image->constBits()), Image->width(), rows,
+                  Image->bytesPerLine(), Image->format());
+}
+
+QThreadPool& TMovieRenderer::StripPool() {
+    struct TPool : QThreadPool {
+        TPool() {
+            setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, MaxStrips - 1));
+            setExpiryTimeout(5000);
+        }
+    };
+    static TPool pool;
+    return pool;
+}
+
+// A large repaint (an intro) is painted in strips of rows on several threads at once, each
+// strip through a view of its own over the same pixels (one painter per image). False
+// when there is one thread only.
+bool TMovieRenderer::PaintInStrips(const TPixels& pixels, const std::vector<TDraw>& draws) {
+    const int strips = std::min(MaxStrips, StripPool().maxThreadCount() + 1);
+    if (strips < 2) return false;
+    const QRect bounds = pixels.Region.boundingRect();
+    // Every view starts at the target's first row, so each pixel is reckoned from the same
+    // origin as on the target itself: the strips give exactly the pixels of one painter.
+    auto paintStrip = [&](int top, int bottom) { // widget rows [top, bottom)
+        const int rows = std::min(pixels.Image->height(), bottom + pixels.Offset.y());
+        if (rows <= 0) return;
+        QImage view = pixels.View(rows);
+        QPainter p(&view);
+        p.translate(pixels.Offset);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (const QRect& r :
+             Columns(pixels.Region & QRect(bounds.left(), top, bounds.width(), bottom - top)))
+            PaintRect(p, r, draws);
+    };
+    std::vector<std::function<void()>> tasks;
+    for (int k = 0; k < strips; ++k) {
+        const int top = FSize.height() * k / strips, bottom = FSize.height() * (k + 1) / strips;
+        if (bottom > bounds.top() && top <= bounds.bottom())
+            tasks.emplace_back([&paintStrip, top, bottom] { paintStrip(top, bottom); });
+    }
+    Spread(tasks);
+    return true;
+}
+
+// The first task is run here, the others by the pool meanwhile (all of them here when the
+// strips are off).
+void TMovieRenderer::Spread(const std::vector<std::function<void()>>& tasks) {
+    if (!Chosen.Strips) {
+        for (const auto& task : tasks)
+            task();
+        return;
+    }
+    QSemaphore done;
+    for (size_t k = 1; k < tasks.size(); ++k)
+        StripPool().start([&tasks, &done, k] {
+            tasks[k]();
+            done.release();
+        });
+    if (!tasks.empty()) tasks.front()();
+    done.acquire(int(std::max<size_t>(tasks.size(), 1) - 1));
 }
 
 void TMovieRenderer::Prefetch(int from, int frames) {

@@ -12,6 +12,7 @@
 #include <QSize>
 #include <QString>
 #include <QTransform>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -21,6 +22,7 @@ class TMovieDocument;
 class TMovieInstance;
 class TMovieSymbol;
 class TMoviePlayer;
+class QThreadPool;
 
 // Turns the stage into pixels of a widget of a given size: each frame a display
 // list of the artwork pieces on the stage, compared with the last one so that only
@@ -41,6 +43,16 @@ public:
 
     TMovieRenderer();
     ~TMovieRenderer();
+
+    // Off, a repaint is painted through the painter given, on this thread; on, straight
+    // into the target's pixels through views of them, and a large repaint (and a base in
+    // columns) on up to MaxStrips threads at once. For every renderer of the process; set
+    // before the first paint.
+    struct TTricks {
+        bool Strips = true;
+    };
+    static void SetTricks(const TTricks& tricks);
+    static const TTricks& Tricks();
 
     // Rehearses the movie silently from its first frame and has the rasters of its frames
     // `from` to `from + frames - 1` drawn ahead on worker threads, each at most Lead frames
@@ -127,7 +139,21 @@ private:
     void PaintRects(QPainter& painter, const std::vector<QRect>& rects, bool large,
                     const std::vector<TDraw>& draws) const;
     bool Large(const std::vector<QRect>& rects) const;
+    // The pixels a painter's engine paints on, when they can be painted straight: an image
+    // (a widget's backing store, or an image painted on) of 32 bits a pixel reached by a
+    // plain offset. Region: the part of the repaint that lies there and may be painted.
+    struct TPixels {
+        QImage* Image = nullptr;
+        QPoint Offset; // widget → image
+        QRegion Region;
+        QImage View(int rows) const; // over the image's first rows
+    };
+    static bool Pixels(QPainter& painter, const QRegion& region, TPixels& out);
+    bool PaintInStrips(const TPixels& pixels, const std::vector<TDraw>& draws);
     static std::vector<QRect> Columns(const QRegion& region);
+    static QThreadPool& StripPool();
+    static void Spread(const std::vector<std::function<void()>>& tasks);
+    static constexpr int MaxStrips = 8;
     static constexpr int BandRows = 64;
     void BuildBase();
     QImage::Format BaseFormat() const;

@@ -1,6 +1,7 @@
 #include "TBenchTricks.h"
 
 #include "THeap.h"
+#include "TMovieRenderer.h"
 
 #include <QStringList>
 #include <cstdio>
@@ -14,6 +15,7 @@ bool TBenchTricks::Apply() {
 
 bool TBenchTricks::Apply(const QString& list, QString& fault) {
     THeap::TTricks heap;
+    TMovieRenderer::TTricks renderer;
     for (const QString& raw : list.split(',', Qt::SkipEmptyParts)) {
         const QString name = raw.trimmed();
         if (name == "map-threshold")
@@ -22,11 +24,14 @@ bool TBenchTricks::Apply(const QString& list, QString& fault) {
             heap.Discard = false;
         else if (name == "trim")
             heap.Trim = false;
+        else if (name == "strips")
+            renderer.Strips = false;
         else if (name != "none") {
             fault = name;
             return false;
         }
     }
     THeap::SetTricks(heap);
+    TMovieRenderer::SetTricks(renderer);
     return true;
 }

@@ -3,7 +3,7 @@
 #include <QString>
 
 // The tricks a benchmark leaves out, named in VT_BENCH_TRICKS_OFF as a list split by commas
-// (map-threshold, discard, trim; "none" or nothing: all of them on). Only the
+// (map-threshold, discard, trim, strips; "none" or nothing: all of them on). Only the
 // benchmarks read it: the programs always run with every trick that is kept.
 class TBenchTricks {
 public:

@@ -568,9 +568,9 @@ private slots:
         QVERIFY(based > 0); // the base image was in use
     }
 
-    // Frame after frame of a control's repaints in its window, large (the first frame) and
-    // small, give the picture it paints afresh, also where the control lies off the
-    // window's corner.
+    // A control paints straight into its window's pixels: frame after frame of repaints
+    // there, large (the first frame) and small, give the picture it paints afresh, also
+    // where the control lies off the window's corner.
     void windowPixelsMatchAFreshPicture_data() {
         QTest::addColumn<QPoint>("at");
         QTest::newRow("at the window's corner") << QPoint(0, 0);
