@@ -272,26 +272,20 @@ void TMovieRenderer::BuildBase() {
     FBase.clear();
     const std::vector<QRect> all{QRect(QPoint(0, 0), FSize)};
     const std::vector<TDraw> draws = Resolve(0, FBaseWanted, all);
-    // The columns are painted at once, each by a painter of its own.
-    std::vector<std::function<void()>> tasks;
     FBaseColumn = FAtRest ? RestBaseColumn : FSize.width();
-    FBase.reserve((FSize.width() + FBaseColumn - 1) / FBaseColumn); // the tasks point into it
     for (int x = 0; x < FSize.width(); x += FBaseColumn) {
         const QRect column(x, 0, std::min(FBaseColumn, FSize.width() - x), FSize.height());
-        QImage* image = &FBase.emplace_back(column.size(), BaseFormat());
-        tasks.emplace_back([this, image, column, &draws] {
-            image->fill(FBackground);
-            // Through a view, so that the base keeps no paint engine of its own.
-            QImage view(image->bits(), image->width(), image->height(), image->bytesPerLine(),
-                        image->format());
-            QPainter p(&view);
-            p.translate(-column.left(), 0);
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            for (const TDraw& d : draws)
-                DrawResolved(p, d, column);
-        });
+        QImage& image = FBase.emplace_back(column.size(), BaseFormat());
+        image.fill(FBackground);
+        // Through a view, so that the base keeps no paint engine of its own.
+        QImage view(image.bits(), image.width(), image.height(), image.bytesPerLine(),
+                    image.format());
+        QPainter p(&view);
+        p.translate(-column.left(), 0);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (const TDraw& d : draws)
+            DrawResolved(p, d, column);
     }
-    Spread(tasks);
     FBaseCount = FBaseWanted;
     FBaseReleased = false;
     FBaseFrame = FFrame;
@@ -542,14 +536,8 @@ bool TMovieRenderer::PaintInStrips(const TPixels& pixels, const std::vector<TDra
     return true;
 }
 
-// The first task is run here, the others by the pool meanwhile (all of them here when the
-// strips are off).
+// The first task is run here, the others by the pool meanwhile.
 void TMovieRenderer::Spread(const std::vector<std::function<void()>>& tasks) {
-    if (!Chosen.Strips) {
-        for (const auto& task : tasks)
-            task();
-        return;
-    }
     QSemaphore done;
     for (size_t k = 1; k < tasks.size(); ++k)
         StripPool().start([&tasks, &done, k] {

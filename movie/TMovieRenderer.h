@@ -45,9 +45,9 @@ public:
     ~TMovieRenderer();
 
     // Off, a repaint is painted through the painter given, on this thread; on, straight
-    // into the target's pixels through views of them, and a large repaint (and a base in
-    // columns) on up to MaxStrips threads at once. For every renderer of the process; set
-    // before the first paint.
+    // into the target's pixels through views of them, and a large repaint on up to
+    // MaxStrips threads at once. For every renderer of the process; set before the first
+    // paint.
     struct TTricks {
         bool Strips = true;
     };

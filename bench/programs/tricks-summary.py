@@ -76,13 +76,16 @@ def earns(noise, label, earned, judged):
     return judged and earned >= KEEP and earned > noise.get(label, 0)
 
 
-kept, order = {}, []
+kept, order, where = {}, [], {}
 for _, _, rows, noise in sessions:
     for t, label, on, off, unit, earned, share, judged in rows:
-        if t != CONTROL and t not in order:
+        if t == CONTROL:
+            continue
+        if t not in order:
             order.append(t)
-        if t != CONTROL:
-            kept[t] = kept.get(t, False) or earns(noise, label, earned, judged)
+        kept[t] = kept.get(t, False) or earns(noise, label, earned, judged)
+        if earns(noise, label, earned, judged):
+            where.setdefault(t, []).append(f"{label} ({earned:+.1f} %)")
 
 print("## What each platform trick earns")
 print()
@@ -97,6 +100,12 @@ print("leaving the trick out adds, as a share of the figure without it, pair by 
 print("given, with the pairs. The rows `none` pair all on with all on: the widest of their pairs is")
 print("the noise of that figure in that session. A trick earns on a figure when its median is at")
 print("least 5 % and above that noise; it is kept when it earns on one judged figure.")
+print()
+print("| trick | earns on | decision |")
+print("|---|---|---|")
+for t in order:
+    print(f"| {t} | {'; '.join(where.get(t, [])) or 'no figure above the noise'} | "
+          f"{'kept' if kept.get(t) else 'removed'} |")
 for title, out, rows, noise in sessions:
     print()
     if title:

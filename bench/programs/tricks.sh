@@ -9,12 +9,13 @@
 # The streams (a program at a size, the intros at a size) run side by side, each pairing
 # its own runs; the load of the machine is written down before and after.
 # Usage: tricks.sh BUILD_DIR OUT_DIR   → OUT_DIR/rest_*.txt, intro_*.txt, load.txt
-# (TRICKS: the tricks to measure, split by spaces, "none" for a control of all on against
-# all on; PARTS: "rest", "intro" or both; REST_SECONDS: the window at rest, 20 s)
+# (TRICKS: the tricks to measure, split by spaces, "none" being the control of all on against
+# all on, which tricks-summary.py takes as each figure's noise; PARTS: "rest", "intro" or both;
+# REST_SECONDS: the window at rest, 20 s)
 set -euo pipefail
 build=$1 out=$2
 mkdir -p "$out"
-read -r -a tricks <<<"${TRICKS:-map-threshold discard trim strips}"
+read -r -a tricks <<<"${TRICKS:-none map-threshold discard trim strips}"
 rest_s=${REST_SECONDS:-20}
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
@@ -62,11 +63,11 @@ intro_stream() { # WxH
     local cfg=$runtime/screen-$screen.json
     printf '{"screens":[{"name":"s","x":0,"y":0,"width":%d,"height":%d,"logicalDpi":96,"dpr":1}]}' \
         "${screen%x*}" "${screen#*x}" >"$cfg"
-    # Each run repeats each intro benchmark INTRO_REPETITIONS times (3) and gives the median.
+    # Each run repeats each intro benchmark INTRO_REPETITIONS times (1) and gives the median.
     intro_once() {
         QT_QPA_PLATFORM="offscreen:configfile=$cfg" VT_BENCH_TRICKS_OFF=$1 \
             "$build/bench/player/bench_player" --benchmark_format=json \
-            --benchmark_repetitions="${INTRO_REPETITIONS:-3}" \
+            --benchmark_repetitions="${INTRO_REPETITIONS:-1}" \
             --benchmark_filter="^Intro/(vivido|tangram)$suffix/" 2>/dev/null |
             python3 -c 'import json,sys,statistics
 runs={}

@@ -3,8 +3,8 @@
 #include <QString>
 
 // The tricks a benchmark leaves out, named in VT_BENCH_TRICKS_OFF as a list split by commas
-// (map-threshold, discard, trim, strips; "none" or nothing: all of them on). Only the
-// benchmarks read it: the programs always run with every trick that is kept.
+// (map-threshold, discard, trim, strips; "none" or nothing: all of them on). Only
+// the benchmarks read it: the programs always run with every trick that is kept.
 class TBenchTricks {
 public:
     // Sets the switches from the variable before anything is painted or allocated by the
