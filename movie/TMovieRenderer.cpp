@@ -508,11 +508,11 @@ QThreadPool& TMovieRenderer::StripPool() {
 
 // A large repaint (an intro) is painted in strips of rows on several threads at once, each
 // strip through a view of its own over the same pixels (one painter per image). False
-// when there is one thread only.
+// when there is one thread only, or the repaint is smaller than MinStripPixels.
 bool TMovieRenderer::PaintInStrips(const TPixels& pixels, const std::vector<TDraw>& draws) {
     const int strips = std::min(MaxStrips, StripPool().maxThreadCount() + 1);
-    if (strips < 2) return false;
     const QRect bounds = pixels.Region.boundingRect();
+    if (strips < 2 || qint64(bounds.width()) * bounds.height() < MinStripPixels) return false;
     // Every view starts at the target's first row, so each pixel is reckoned from the same
     // origin as on the target itself: the strips give exactly the pixels of one painter.
     auto paintStrip = [&](int top, int bottom) { // widget rows [top, bottom)

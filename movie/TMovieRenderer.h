@@ -154,6 +154,10 @@ private:
     static QThreadPool& StripPool();
     static void Spread(const std::vector<std::function<void()>>& tasks);
     static constexpr int MaxStrips = 8;
+    // A large repaint of a small control (a button's movie, some hundred pixels across) is
+    // painted on this thread: handing it to the strips costs more than painting it, and such
+    // a control repaints itself whole many times a second at rest.
+    static constexpr qint64 MinStripPixels = 256 * 1024;
     static constexpr int BandRows = 64;
     void BuildBase();
     QImage::Format BaseFormat() const;
