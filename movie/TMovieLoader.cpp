@@ -59,6 +59,7 @@ private:
     bool Colour(const QJsonValue& v, QColor& out, const QString& what);
     bool Triple(const QJsonValue& v, double lo, double hi, double* out, const QString& what);
     bool Actions(const QJsonValue& v, TMovieActions& out, const QString& what);
+    bool Action(const QJsonValue& item, TMovieActions& out, const QString& what);
     bool OptionalActions(const QJsonObject& o, const QString& key,
                          std::optional<TMovieActions>& out, const QString& what);
     bool Files(const QJsonObject& o);
@@ -120,20 +121,32 @@ bool TReader::Actions(const QJsonValue& v, TMovieActions& out, const QString& wh
     if (!v.isArray()) return Fail(QStringLiteral("%1 must be a list of actions").arg(what));
     Usage.Actions += int(std::min<qsizetype>(v.toArray().size(), INT_MAX / 2));
     if (!Within(what)) return false;
-    for (const QJsonValue& item : v.toArray()) {
-        const QJsonArray a = item.toArray();
-        if (!item.isArray() || a.isEmpty() || !a[0].isString())
-            return Fail(
-                QStringLiteral("%1: an action must be a list starting with its name").arg(what));
-        TMovieAction action;
-        action.Op = a[0].toString();
-        for (qsizetype i = 1; i < a.size(); ++i) {
-            if (!a[i].isString() && !a[i].isDouble())
-                return Fail(QStringLiteral("%1: action arguments are texts or numbers").arg(what));
-            action.Args << ArgText(a[i]);
-        }
-        out.push_back(action);
+    for (const QJsonValue& item : v.toArray())
+        if (!Action(item, out, what)) return false;
+    return true;
+}
+
+// An action of a name the player does not know is left out: its list runs without it.
+bool TReader::Action(const QJsonValue& item, TMovieActions& out, const QString& what) {
+    const QJsonArray a = item.toArray();
+    if (!item.isArray() || a.isEmpty() || !a[0].isString())
+        return Fail(
+            QStringLiteral("%1: an action must be a list starting with its name").arg(what));
+    TMovieAction action;
+    for (qsizetype i = 1; i < a.size(); ++i) {
+        if (!a[i].isString() && !a[i].isDouble())
+            return Fail(QStringLiteral("%1: action arguments are texts or numbers").arg(what));
+        action.Args << ArgText(a[i]);
     }
+    const QString name = a[0].toString();
+    const std::optional<TMovieAction::TOp> op = TMovieAction::OpNamed(name);
+    if (!op) {
+        Fault(QStringLiteral("the movie %1 has an action \"%2\" the player does not know, in %3")
+                  .arg(Doc.Path, name, what));
+        return true;
+    }
+    action.Op = *op;
+    out.push_back(std::move(action));
     return true;
 }
 

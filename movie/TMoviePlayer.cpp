@@ -186,41 +186,54 @@ void TMoviePlayer::Run(const TMovieActions& actions, TMovieInstance* self) {
 }
 
 void TMoviePlayer::RunAction(const TMovieAction& a, TMovieInstance* self) {
-    const QString& op = a.Op;
-    if (op == u"stop" || op == u"play") {
+    switch (a.Op) {
+    case TMovieAction::Stop:
+    case TMovieAction::Play:
         if (TMovieInstance* t = Resolve(a.Arg(0), self); t && t->Symbol->Type == TMovieSymbol::Clip)
-            t->Playing = op == u"play";
-    } else if (op == u"gotoAndStop" || op == u"gotoAndPlay") {
-        TMovieInstance* t = Resolve(a.Arg(1), self);
-        if (!t || t->Symbol->Type != TMovieSymbol::Clip) return;
-        const int f = t->Symbol->Timeline.FrameOf(a.Arg(0));
-        if (f == 0) return;
-        t->Playing = op == u"gotoAndPlay";
-        if (f != t->Frame) EnterFrame(*t, f);
-    } else if (op == u"fscommand") {
+            t->Playing = a.Op == TMovieAction::Play;
+        break;
+    case TMovieAction::GotoAndStop:
+    case TMovieAction::GotoAndPlay:
+        GoTo(a, self);
+        break;
+    case TMovieAction::FsCommand:
         if (!FSilent && FCommands.size() < MaxQueuedCommands)
             FCommands.emplace_back(a.Arg(0), a.Args.size() > 1 ? a.Arg(1) : a.Arg(0));
-    } else if (op == u"setText") {
+        break;
+    case TMovieAction::SetText:
         if (TMovieInstance* t = Resolve(a.Arg(0), self); t && t->Symbol->Type == TMovieSymbol::Text)
             t->Text = a.Arg(1);
-    } else {
-        Sound(a);
+        break;
+    case TMovieAction::Music:
+    case TMovieAction::StopMusic:
+    case TMovieAction::Sound:
+    case TMovieAction::StopSounds:
+        if (!FSilent) Sound(a);
+        break;
     }
 }
 
+void TMoviePlayer::GoTo(const TMovieAction& a, TMovieInstance* self) {
+    TMovieInstance* t = Resolve(a.Arg(1), self);
+    if (!t || t->Symbol->Type != TMovieSymbol::Clip) return;
+    const int f = t->Symbol->Timeline.FrameOf(a.Arg(0));
+    if (f == 0) return;
+    t->Playing = a.Op == TMovieAction::GotoAndPlay;
+    if (f != t->Frame) EnterFrame(*t, f);
+}
+
 void TMoviePlayer::Sound(const TMovieAction& a) {
-    if (FSilent) return;
     TSound& sound = TSound::Instance();
     const int loops = a.Args.size() > 1 ? std::max(1, a.Arg(1).toInt()) : 1;
-    if (a.Op == u"music") {
+    if (a.Op == TMovieAction::Music) {
         if (FDoc->Sounds.contains(a.Arg(0)) && !sound.MusicPlaying())
             sound.PlayMusic(FDoc->Sounds.value(a.Arg(0)), loops, a.Arg(0));
-    } else if (a.Op == u"stopMusic") {
+    } else if (a.Op == TMovieAction::StopMusic) {
         sound.StopMusic();
-    } else if (a.Op == u"sound") {
+    } else if (a.Op == TMovieAction::Sound) {
         if (FDoc->Sounds.contains(a.Arg(0)))
             sound.PlayEffect(a.Arg(0), FDoc->Sounds.value(a.Arg(0)), loops);
-    } else if (a.Op == u"stopSounds") {
+    } else if (a.Op == TMovieAction::StopSounds) {
         sound.StopEffects();
     }
 }
@@ -419,7 +432,7 @@ int TMoviePlayer::QuietSteps(int limit) const {
 
 void TMoviePlayer::ListEffects(const TMovieActions& actions) {
     for (const TMovieAction& a : actions)
-        if (a.Op == u"sound" && FDoc->Sounds.contains(a.Arg(0)) &&
+        if (a.Op == TMovieAction::Sound && FDoc->Sounds.contains(a.Arg(0)) &&
             !FUnpreparedEffects.contains(a.Arg(0)))
             FUnpreparedEffects << a.Arg(0);
 }

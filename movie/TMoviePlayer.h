@@ -85,6 +85,7 @@ private:
     void Run(const TMovieActions& actions, TMovieInstance* self);
     void RunAction(const TMovieAction& action, TMovieInstance* self);
     void RunButton(TMovieInstance& button, Event event);
+    void GoTo(const TMovieAction& action, TMovieInstance* self);
     void Sound(const TMovieAction& action);
     TMovieInstance* Resolve(const QString& target, TMovieInstance* self) const;
     TMovieInstance* FindNamed(TMovieInstance& inst, const QString& name) const;

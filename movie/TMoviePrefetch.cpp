@@ -1,11 +1,12 @@
 #include "TMoviePrefetch.h"
 
+#include "TMovieTuning.h"
+
 #include <QRunnable>
 
 TMoviePrefetch::TMoviePrefetch() : FCancelled(std::make_shared<std::atomic<bool>>(false)) {
-    FPool.setMaxThreadCount(2);
-    // Idle workers end soon, and with them what they keep to draw (their SVG documents).
-    FPool.setExpiryTimeout(2000);
+    FPool.setMaxThreadCount(TMovieTuning::PrefetchThreads);
+    FPool.setExpiryTimeout(TMovieTuning::PrefetchIdleMs);
 }
 
 TMoviePrefetch::~TMoviePrefetch() {
@@ -14,7 +15,8 @@ TMoviePrefetch::~TMoviePrefetch() {
 
 bool TMoviePrefetch::Submit(const TMovieRasterJob& job, quint64 frame) {
     const qint64 bytes = qint64(job.Size.width()) * job.Size.height() * 4;
-    if (!job.Valid() || job.GuiOnly || FJobs.contains(job.Key) || FBytes + bytes > BudgetBytes)
+    if (!job.Valid() || job.GuiOnly || FJobs.contains(job.Key) ||
+        FBytes + bytes > TMovieTuning::PrefetchBudgetBytes)
         return false;
     FBytes += bytes;
     auto promise = std::make_shared<std::promise<QImage>>();

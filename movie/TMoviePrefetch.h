@@ -15,9 +15,6 @@
 // GUI thread takes a raster when it needs it, waiting if it is still being drawn.
 class TMoviePrefetch {
 public:
-    // Rasters drawn and not yet taken, at most.
-    static constexpr qint64 BudgetBytes = 32LL * 1024 * 1024;
-
     TMoviePrefetch();
     ~TMoviePrefetch();
 

@@ -57,22 +57,21 @@ QTransform Linear(const QTransform& t) {
 
 } // namespace
 
-TMovieRasters::TMovieRasters() : FCache(BudgetKiB) {}
+TMovieRasters::TMovieRasters() = default;
 
 void TMovieRasters::SetArt(const TMovieArt* art) {
     FArt = art;
     Clear();
 }
 
+void TMovieRasters::SetRate(int fps) {
+    FFps = fps;
+}
+
 void TMovieRasters::Clear() {
     FPrefetch.Clear();
-    FCache.clear();
-    FUsed.clear();
-    ++FGeneration;
-    FReleased.clear();
+    FStore.Clear();
     FFrame = FLastSweep = 0;
-    FScratchKey.clear();
-    FScratch = QImage();
 }
 
 QRectF TMovieRasters::LocalBounds(const TMovieSymbol& s) {
@@ -138,7 +137,7 @@ QByteArray TMovieRasters::ExactKey(const TMovieSymbol& s, const QString& text,
 
 bool TMovieRasters::HasExact(const TMovieSymbol& s, const QString& text, const QTransform& device,
                              const TMovieColor& color) const {
-    return FCache.contains(ExactKey(s, text, device, color));
+    return FStore.Find(ExactKey(s, text, device, color), false) >= 0;
 }
 
 TMovieRasterJob TMovieRasters::Job(const TMovieSymbol& s, const QString& text) const {
@@ -176,9 +175,10 @@ const QImage* TMovieRasters::Exact(const TMovieSymbol& s, const QString& text,
 }
 
 const QImage* TMovieRasters::Again(const THandle& handle) {
-    if (!handle.Image || handle.Generation != FGeneration) return nullptr;
-    handle.Use->Frame = std::max(handle.Use->Frame, FFrame);
-    return handle.Image;
+    TMovieRasterStore::TEntry* e = FStore.At(handle);
+    if (!e) return nullptr;
+    e->Frame = std::max(e->Frame, FFrame);
+    return &e->Image;
 }
 
 // Recolouring costs by the pixel on every frame the colour changes: coloured rungs are smaller.
@@ -190,7 +190,8 @@ double TMovieRasters::LadderScale(const TMovieSymbol& s, const QTransform& d,
     double scale = std::pow(2.0, std::ceil(std::log2(std::max(sigma, 1e-6))));
     const QRectF b0 = LocalBounds(s);
     const double side = std::max(b0.width(), b0.height());
-    const int cap = color.IsIdentity() ? MaxLadderSide : MaxColouredLadderSide;
+    const int cap =
+        color.IsIdentity() ? TMovieTuning::MaxLadderSide : TMovieTuning::MaxColouredLadderSide;
     if (side * scale > cap) scale = cap / side;
     return std::max(scale, 1e-3);
 }
@@ -229,7 +230,7 @@ void TMovieRasters::Prefetch(const TMovieSymbol& s, const QString& text, const Q
         if (!color.IsIdentity()) {
             job.Key = LadderKey(s, text, scale, color);
             job.Color = color;
-            if (job.Key != FScratchKey) FPrefetch.Submit(job, frame);
+            if (!FStore.Scratch() || FStore.Scratch()->Key != job.Key) FPrefetch.Submit(job, frame);
         } else if (!WantedLater(job.Key, frame)) {
             FPrefetch.Submit(job, frame);
         }
@@ -237,28 +238,18 @@ void TMovieRasters::Prefetch(const TMovieSymbol& s, const QString& text, const Q
     }
     if (!FitsExact(s, device)) return;
     const QByteArray key = ExactKey(s, text, device, color);
-    if (!WantedLater(key, frame) && !FReleased.contains(key))
+    if (!WantedLater(key, frame) && !FStore.Released(key))
         FPrefetch.Submit(ExactJob(s, text, device, color), frame);
 }
 
 void TMovieRasters::Release(const QByteArray& key) {
-    const auto use = FUsed.find(key);
-    if (use == FUsed.end() || !use->second.Large) return;
-    Forget(key);
-    if (FReleased.size() > 256) FReleased.clear();
-    FReleased.insert(key);
+    const int slot = FStore.Find(key, false);
+    if (slot >= 0 && FStore[slot].Large) FStore.Release(slot, TMovieTuning::MaxReleased);
 }
 
 void TMovieRasters::Drop(const QByteArray& key) {
-    const auto use = FUsed.find(key);
-    if (use == FUsed.end() || !use->second.Large || use->second.Frame > FFrame) return;
-    Forget(key);
-}
-
-void TMovieRasters::Forget(const QByteArray& key) {
-    FCache.remove(key);
-    FUsed.erase(key);
-    ++FGeneration;
+    const int slot = FStore.Find(key, false);
+    if (slot >= 0 && FStore[slot].Large && FStore[slot].Frame <= FFrame) FStore.Forget(slot);
 }
 
 QByteArray TMovieRasters::KeyOf(const TMovieSymbol& s, const QString& text,
@@ -270,118 +261,102 @@ QByteArray TMovieRasters::KeyOf(const TMovieSymbol& s, const QString& text,
 }
 
 // A use foreseen for a later frame stands until that frame has passed.
-TMovieRasters::TUse& TMovieRasters::MarkUsed(const QByteArray& key, const QImage& image,
-                                             quint64 frame) {
-    TUse& use = FUsed[key];
-    use.Frame = std::max(use.Frame, frame);
-    use.Large = image.sizeInBytes() >= LargeBytes;
-    return use;
+void TMovieRasters::MarkUsed(TMovieRasterStore::TEntry& e, quint64 frame) {
+    e.Frame = std::max(e.Frame, frame);
+    e.Large = e.Image.sizeInBytes() >= TMovieTuning::LargeBytes;
 }
 
 bool TMovieRasters::ExactInk(const TMovieSymbol& s, const QString& text, const QTransform& device,
                              const TMovieColor& color, QRect& ink) {
-    const QByteArray key = ExactKey(s, text, device, color);
-    const QImage* image = FCache.object(key);
-    if (!image) return false;
-    if (image->sizeInBytes() > MaxInkBytes) { // not worth a scan on this thread
-        ink = image->rect();
+    const int slot = FStore.Find(ExactKey(s, text, device, color));
+    if (slot < 0) return false;
+    TMovieRasterStore::TEntry& e = FStore[slot];
+    if (e.Image.sizeInBytes() > TMovieTuning::MaxInkBytes) { // not worth a scan on this thread
+        ink = e.Image.rect();
         return true;
     }
-    auto use = FUsed.find(key);
-    if (use == FUsed.end()) {
-        ink = InkRect(*image);
-        return true;
-    }
-    if (!use->second.Ink) use->second.Ink = InkRect(*image);
-    ink = *use->second.Ink;
+    if (!e.Ink) e.Ink = InkRect(e.Image);
+    ink = *e.Ink;
     return true;
 }
 
 const QImage* TMovieRasters::Hit(const QByteArray& key, THandle* handle) {
-    const QImage* hit = FCache.object(key);
-    if (!hit) return nullptr;
-    TUse& use = MarkUsed(key, *hit, FFrame);
-    if (handle) *handle = {hit, &use, FGeneration};
-    return hit;
+    const int slot = FStore.Find(key);
+    if (slot < 0) return nullptr;
+    TMovieRasterStore::TEntry& e = FStore[slot];
+    MarkUsed(e, FFrame);
+    if (handle) *handle = FStore.HandleOf(slot);
+    return &e.Image;
 }
 
 // A cached raster the rehearsal will need again counts as used on that frame, so that a
 // large one is kept for it and no longer than that.
 bool TMovieRasters::WantedLater(const QByteArray& key, quint64 frame) {
-    const QImage* cached = FCache.object(key);
-    if (cached) MarkUsed(key, *cached, frame);
-    return cached;
+    const int slot = FStore.Find(key);
+    if (slot >= 0) MarkUsed(FStore[slot], frame);
+    return slot >= 0;
+}
+
+quint64 TMovieRasters::Keep(const TMovieRasterStore::TEntry& e) const {
+    return TMovieTuning::Frames(e.Large ? TMovieTuning::KeepLargeMs : TMovieTuning::KeepMs, FFps);
 }
 
 int TMovieRasters::Age(quint64 frame, const QSet<QByteArray>& onStage, quint64 every) {
     if (frame < FFrame) { // the movie started again: its clock begins anew
-        for (auto& [key, use] : FUsed)
-            use.Frame = frame;
-        FLastSweep = FScratchUsed = frame;
+        FStore.Restart(frame);
+        FLastSweep = frame;
     }
     FFrame = frame;
     if (!SweepDue(frame, every)) return 0;
     FLastSweep = frame;
     const int before = CostKiB();
-    DropWhere(onStage, [frame](const TUse& use) {
-        return use.Frame + (use.Large ? KeepLargeFrames : KeepFrames) < frame;
+    FStore.DropWhere(onStage, [this, frame](const TMovieRasterStore::TEntry& e) {
+        return e.Frame + Keep(e) < frame;
     });
     // The recoloured raster is large, and of one piece only: it goes with the piece.
-    if (!FScratch.isNull() &&
-        (FScratchUsed + KeepLargeFrames < frame || !onStage.contains(FScratchKey))) {
-        FScratch = QImage();
-        FScratchKey.clear();
-    }
-    // What the budget dropped is forgotten here too.
-    for (auto it = FUsed.begin(); it != FUsed.end();)
-        if (FCache.contains(it->first))
-            ++it;
-        else
-            it = FUsed.erase(it), ++FGeneration;
+    if (const TMovieRasterStore::TEntry* e = FStore.Scratch();
+        e && (e->Frame + TMovieTuning::Frames(TMovieTuning::KeepLargeMs, FFps) < frame ||
+              !onStage.contains(e->Key)))
+        FStore.DropScratch();
     return before - CostKiB();
 }
 
 int TMovieRasters::DropUnusedBefore(quint64 frame, const QSet<QByteArray>& onStage) {
     const int before = CostKiB();
-    DropWhere(onStage, [frame](const TUse& use) { return use.Frame < frame; });
+    FStore.DropWhere(onStage,
+                     [frame](const TMovieRasterStore::TEntry& e) { return e.Frame < frame; });
     return before - CostKiB();
 }
 
-void TMovieRasters::DropWhere(const QSet<QByteArray>& onStage,
-                              const std::function<bool(const TUse&)>& out) {
-    for (auto it = FUsed.begin(); it != FUsed.end();) {
-        if (out(it->second) && !onStage.contains(it->first)) {
-            FCache.remove(it->first);
-            it = FUsed.erase(it);
-            ++FGeneration;
-        } else {
-            ++it;
-        }
-    }
-}
-
-// A changing colour recolours the cached plain raster into one scratch raster (not the
-// cache) instead of drawing the art again.
+// A changing colour recolours the cached plain raster into one scratch raster (outside the
+// budget) instead of drawing the art again; its pixels are reused while its size holds.
 const QImage* TMovieRasters::Ladder(const TMovieSymbol& s, const QString& text,
                                     const QTransform& device, const TMovieColor& color) {
     const double scale = LadderScale(s, device, color);
     if (color.IsIdentity()) return PlainLadder(s, text, scale);
     const QByteArray key = LadderKey(s, text, scale, color);
-    FScratchUsed = FFrame;
-    if (key == FScratchKey) return &FScratch;
-    if (std::optional<QImage> ahead = FPrefetch.Take(key); ahead && !ahead->isNull()) {
-        FScratch = *ahead;
-        FScratchKey = key;
-        ++FMadeAhead;
-        return &FScratch;
+    TMovieRasterStore::TEntry* scratch = FStore.Scratch();
+    if (scratch && scratch->Key == key) {
+        scratch->Frame = FFrame;
+        return &scratch->Image;
     }
-    const QImage* plain = PlainLadder(s, text, scale);
-    if (!plain) return nullptr;
-    if (FScratch.size() != plain->size())
-        FScratch = QImage(plain->size(), QImage::Format_ARGB32_Premultiplied);
-    TMovieRasterJob::Recolour(*plain, FScratch, color);
-    FScratchKey = key;
-    return &FScratch;
+    QImage pixels;
+    if (std::optional<QImage> ahead = FPrefetch.Take(key); ahead && !ahead->isNull()) {
+        pixels = *ahead;
+        ++FMadeAhead;
+    } else {
+        const QImage* plain = PlainLadder(s, text, scale);
+        if (!plain) return nullptr;
+        scratch = FStore.Scratch(); // the plain rung may have put out others, never this
+        if (scratch && scratch->Image.size() == plain->size())
+            pixels = std::move(scratch->Image);
+        else
+            pixels = QImage(plain->size(), QImage::Format_ARGB32_Premultiplied);
+        TMovieRasterJob::Recolour(*plain, pixels, color);
+    }
+    TMovieRasterStore::TEntry& made = FStore.PutScratch(key, std::move(pixels));
+    made.Frame = FFrame;
+    return &made.Image;
 }
 
 // A raster drawn ahead on a worker thread is taken (waiting if it is still being drawn);
@@ -392,12 +367,13 @@ const QImage* TMovieRasters::Make(const TMovieRasterJob& job, THandle* handle) {
         return nullptr;
     std::optional<QImage> ahead = FPrefetch.Take(job.Key);
     const bool drawn = ahead && !ahead->isNull();
-    auto image = std::make_unique<QImage>(drawn ? *ahead : job.Run());
+    QImage image = drawn ? *ahead : job.Run();
     FMadeAhead += drawn;
-    if (image->isNull()) return nullptr;
+    if (image.isNull()) return nullptr;
     ++FMade;
-    const int cost = int(std::max<qsizetype>(1, image->sizeInBytes() / 1024));
-    FCache.insert(job.Key, image.release(), cost); // may put out others over the budget
-    ++FGeneration;
+    // May put out others, least recently looked up first.
+    FStore.FitBudget(std::max<qint64>(1, image.sizeInBytes() / 1024),
+                     TMovieTuning::RasterBudgetBytes / 1024);
+    FStore.Put(job.Key, std::move(image));
     return Hit(job.Key, handle);
 }

@@ -3,9 +3,10 @@
 #include "TMovieColor.h"
 #include "TMoviePrefetch.h"
 #include "TMovieRasterJob.h"
+#include "TMovieRasterStore.h"
+#include "TMovieTuning.h"
 
 #include <QByteArray>
-#include <QCache>
 #include <QHash>
 #include <QImage>
 #include <QRect>
@@ -14,7 +15,6 @@
 #include <QTransform>
 #include <functional>
 #include <optional>
-#include <unordered_map>
 
 class TMovieArt;
 class TMovieSymbol;
@@ -27,18 +27,12 @@ class TMovieSymbol;
 // resampled, so a tween does not render vector art on every frame.
 class TMovieRasters {
 public:
-    static constexpr int BudgetKiB = 128 * 1024;
-    // Frames a raster stays unused before it goes: long enough for the loops of a panel at
-    // rest to come round, short for the large pictures of an intro.
-    static constexpr quint64 KeepFrames = 96;
-    static constexpr quint64 KeepLargeFrames = 2;
-    static constexpr qsizetype LargeBytes = 1024 * 1024;
-    static constexpr int MaxExactSide = 4096;
-    static constexpr int MaxLadderSide = 1536;
-    static constexpr int MaxColouredLadderSide = 1024;
+    static constexpr int MaxExactSide = TMovieTuning::MaxExactSide;
 
     TMovieRasters();
     void SetArt(const TMovieArt* art);
+    // The movie's rate: the keeping times are counted in its frames.
+    void SetRate(int fps);
     // The widget's pixels: a piece too large to be drawn whole is drawn exactly for the
     // part inside them.
     void SetView(const QSize& size);
@@ -55,13 +49,8 @@ public:
                                       const TMovieColor& color);
 
     // What finds a cached exact raster again without a lookup, for a piece drawn from it
-    // on an earlier frame. It holds while the cache has dropped nothing since.
-    struct TUse;
-    struct THandle {
-        const QImage* Image = nullptr;
-        TUse* Use = nullptr;
-        quint64 Generation = 0;
-    };
+    // on an earlier frame. It holds while that raster is kept.
+    using THandle = TMovieRasterStore::THandle;
     // The image for ExactRect, drawn there unscaled; `handle`, when given, is set to find it.
     const QImage* Exact(const TMovieSymbol& symbol, const QString& text, const QTransform& device,
                         const TMovieColor& color, THandle* handle = nullptr);
@@ -75,9 +64,7 @@ public:
 
     // The part of a piece's cached exact raster that is not fully transparent, within the
     // raster: false when the raster is not cached. Asking is not a use. A raster larger than
-    // MaxInkBytes (a background, a board) counts as inked all over: finding its ink would
-    // hold up a frame, and such pieces seldom move.
-    static constexpr qsizetype MaxInkBytes = 256 * 1024;
+    // MaxInkBytes (a background, a board) counts as inked all over.
     bool ExactInk(const TMovieSymbol& symbol, const QString& text, const QTransform& device,
                   const TMovieColor& color, QRect& ink);
 
@@ -103,33 +90,21 @@ public:
     // The clock: `frame` is the movie's frame now. Every `every` frames, rasters not used
     // for their keeping time are dropped, except those whose keys `onStage` lists. Returns
     // the KiB dropped.
-    int Age(quint64 frame, const QSet<QByteArray>& onStage, quint64 every = SweepFrames);
-    // Every frame while the stage moves (an intro's pictures are large and short-lived);
-    // at rest, where little comes and goes, twice a second.
-    static constexpr quint64 SweepFrames = 1;
-    static constexpr quint64 RestSweepFrames = 12;
+    int Age(quint64 frame, const QSet<QByteArray>& onStage, quint64 every = 1);
     // Drops every raster last used before `frame` whose key `onStage` does not list;
     // returns the KiB dropped.
     int DropUnusedBefore(quint64 frame, const QSet<QByteArray>& onStage);
     // Whether the next Age call sweeps (so the caller gathers the keys on the stage).
-    bool SweepDue(quint64 frame, quint64 every = SweepFrames) const {
-        return frame >= FLastSweep + every;
-    }
+    bool SweepDue(quint64 frame, quint64 every = 1) const { return frame >= FLastSweep + every; }
 
     int Made() const { return FMade; }
     int MadeAhead() const { return FMadeAhead; } // of those, drawn by workers
-    int CostKiB() const { return FCache.totalCost() + int(FScratch.sizeInBytes() / 1024); }
+    int CostKiB() const { return int(FStore.CostKiB()); }
 
     // Whether the exact raster of a piece is of the whole piece (not its part in the view):
     // then it is the same wherever the piece lies. A piece larger than the view that reaches
     // past it (a background bleeding past the stage) is drawn only where it meets the view.
     bool FitsWhole(const TMovieSymbol& symbol, const QTransform& device) const;
-
-    struct TUse {
-        quint64 Frame = 0; // of the last use, or of one the rehearsal foresees
-        bool Large = false;
-        std::optional<QRect> Ink; // found when first asked for
-    };
 
 private:
     static QRect WholeRect(const TMovieSymbol& symbol, const QTransform& device);
@@ -145,29 +120,16 @@ private:
     const QImage* Make(const TMovieRasterJob& job, THandle* handle = nullptr);
     const QImage* Hit(const QByteArray& key, THandle* handle = nullptr);
     bool WantedLater(const QByteArray& key, quint64 frame);
-    TUse& MarkUsed(const QByteArray& key, const QImage& image, quint64 frame);
-    // Anything taken out of the cache or its uses ends every handle.
-    void Forget(const QByteArray& key);
+    void MarkUsed(TMovieRasterStore::TEntry& entry, quint64 frame);
+    quint64 Keep(const TMovieRasterStore::TEntry& entry) const;
 
     const TMovieArt* FArt = nullptr;
     QRect FView;
-    QCache<QByteArray, QImage> FCache;
-    struct TKeyHash {
-        size_t operator()(const QByteArray& key) const { return qHash(key); }
-    };
-    // Of each cached raster. A map whose entries stay where they are while others come and
-    // go, so that a handle may point at one.
-    std::unordered_map<QByteArray, TUse, TKeyHash> FUsed;
-    quint64 FGeneration = 1;
-    // Drops the rasters whose use `out` finds over, except those on the stage.
-    void DropWhere(const QSet<QByteArray>& onStage, const std::function<bool(const TUse&)>& out);
-    QSet<QByteArray> FReleased;
+    int FFps = 24;
+    TMovieRasterStore FStore;
     quint64 FFrame = 0;
     quint64 FLastSweep = 0;
     TMoviePrefetch FPrefetch;
-    QByteArray FScratchKey;
-    QImage FScratch;
-    quint64 FScratchUsed = 0; // the frame it was last drawn
     int FMade = 0;
     int FMadeAhead = 0;
 };

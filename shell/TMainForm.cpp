@@ -4,6 +4,7 @@
 #include "TAlign.h"
 #include "TApplication.h"
 #include "TPanel.h"
+#include "TPanelCommand.h"
 #include "TSettings.h"
 #include "TShockwaveFlash.h"
 #include "TSleeper.h"
@@ -101,10 +102,10 @@ void TMainForm::ScreenChanged() {
 
 void TMainForm::SwfFSCommand(const QString& command, const QString&) {
     const int code = StrToIntOrZero(command);
-    if (code == 20 && !TSettings::Current().Music) SilencePanel();
-    if (code == 30)
+    if (code == TPanelCommand::Start && !TSettings::Current().Music) SilencePanel();
+    if (code == TPanelCommand::Help)
         ShowHelp();
-    else if (code == 31) {
+    else if (code == TPanelCommand::Exit) {
         if (TSettings::Current().ShowExit) Close();
     } else
         DoCommand(code);

@@ -50,7 +50,7 @@ protected:
     virtual void InitWorkState() {}
     // The program's own objects, made after the panel movie started.
     virtual void CreateWork() {}
-    // The program's own command codes; 30 and 31 never arrive here.
+    // The program's own command codes (TPanelCommand); Help and Exit never arrive here.
     virtual void DoCommand(int code) = 0;
     // Panel1 took a new size after start-up; its content must follow without losing anything.
     virtual void WorkAreaResized() {}

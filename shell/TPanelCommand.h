@@ -3,12 +3,15 @@
 #include <cstdint>
 
 // The commands a front panel sends its program: FSCommand with the code in
-// decimal digits, from the control named here. One table for both programs;
-// the panels' movies are checked against it, and each program's command
-// handling uses its names. Codes below 20 act on the work area and differ
-// between the programs (10 is colour 10 in Vivido, the solution in Tangram);
-// 20, 21, 22, 30 and 31 mean the same in both (the shared window answers 30
-// and 31 itself). Any other code, 0 included, does nothing.
+// decimal digits, from the control named here. One table for both programs:
+// each program's command handling uses its names, and the panels' movie
+// scripts take every code they write from it (panels/panelcommands.py reads
+// the enum and the rows below as they are written: a code is a number or a
+// TCode name, one row in braces per code and sender). Codes below 20 act on
+// the work area and differ between the programs (10 is colour 10 in Vivido,
+// the solution in Tangram); 20, 21, 22, 30 and 31 mean the same in both (the
+// shared window answers 30 and 31 itself). Any other code, 0 included, does
+// nothing.
 class TPanelCommand {
 public:
     enum TCode : int {

@@ -3,6 +3,7 @@
 #include "TMovieLoader.h"
 #include "TMoviePlayer.h"
 #include "TMovieRenderer.h"
+#include "TMovieTuning.h"
 #include "TScreenLayout.h"
 
 #include <QMouseEvent>
@@ -14,12 +15,10 @@
 
 namespace {
 
-// Frames the clock may catch up on in one go after the program was held up.
-constexpr int MaxCatchUp = 2;
-// A second at most between wake-ups, so a long quiet stretch still meets the clock.
-constexpr int MaxQuietSteps = 24;
-// Frames rehearsed ahead for their rasters: an intro and the first rounds of its loops.
-constexpr int PrefetchFrames = 120;
+// The frames of a duration of the tuning, at the rate of the movie `player` plays.
+int Frames(const TMoviePlayer& player, int ms) {
+    return int(TMovieTuning::Frames(ms, player.Document() ? player.Document()->Fps : 24));
+}
 
 void CollectPaths(const TMovieInstance& inst, const QString& path, QStringList& out) {
     for (const auto& c : inst.Children) {
@@ -79,7 +78,7 @@ void TShockwaveFlash::Play() {
     if (!FPlayer->Document()) return;
     const bool first = !FPlayer->Started();
     FPlayer->Play();
-    if (first && FClockRunning) FRenderer->Prefetch(1, PrefetchFrames);
+    if (first && FClockRunning) FRenderer->Prefetch(1, Frames(*FPlayer, TMovieTuning::RehearseMs));
     StartClock();
     Changed();
 }
@@ -94,7 +93,7 @@ void TShockwaveFlash::StartClock() {
 // A wake-up at the time of the next frame that changes something; none while nothing moves.
 void TShockwaveFlash::ScheduleTick() {
     if (!Ticks() || !FPlayer->Animating()) return;
-    FQuiet = FPlayer->QuietSteps(MaxQuietSteps);
+    FQuiet = FPlayer->QuietSteps(Frames(*FPlayer, TMovieTuning::MaxQuietMs));
     const int fps = FPlayer->Document()->Fps;
     const qint64 next = (FFirstFrame + FFramesDone + 1 + FQuiet) * 1000 / fps + 1;
     FClock.start(int(std::max<qint64>(0, next - Epoch().elapsed())));
@@ -118,11 +117,12 @@ void TShockwaveFlash::SetAsleep(bool asleep) {
 }
 
 // Steps the frames the wall clock says are due: the quiet ones slept through and at most
-// MaxCatchUp more (frames the program was held up for beyond that are dropped).
+// MaxCatchUpMs more (frames the program was held up for beyond that are dropped).
 void TShockwaveFlash::CatchUp() {
     if (!FClock.isActive() && !FInTick) return;
     const qint64 due = FramesSinceEpoch() - FFirstFrame;
-    int n = int(std::clamp<qint64>(due - FFramesDone, 0, FQuiet + MaxCatchUp));
+    int n = int(std::clamp<qint64>(due - FFramesDone, 0,
+                                   FQuiet + Frames(*FPlayer, TMovieTuning::MaxCatchUpMs)));
     FFramesDone = std::max(FFramesDone, due);
     FQuiet = 0;
     while (n-- > 0)
@@ -254,7 +254,7 @@ void TShockwaveFlash::resizeEvent(QResizeEvent* event) {
 void TShockwaveFlash::Resized(bool repaint) {
     FRenderer->SetSize(DeviceSize());
     if (FPlayer->Started() && FClockRunning)
-        FRenderer->Prefetch(int(FPlayer->Steps()) + 1, PrefetchFrames);
+        FRenderer->Prefetch(int(FPlayer->Steps()) + 1, Frames(*FPlayer, TMovieTuning::RehearseMs));
     FRenderer->Update(FPlayer->Root());
     if (repaint) update();
 }

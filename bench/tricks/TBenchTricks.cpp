@@ -1,7 +1,7 @@
 #include "TBenchTricks.h"
 
 #include "THeap.h"
-#include "TMovieRenderer.h"
+#include "TMovieCompositor.h"
 
 #include <QStringList>
 #include <cstdio>
@@ -15,7 +15,7 @@ bool TBenchTricks::Apply() {
 
 bool TBenchTricks::Apply(const QString& list, QString& fault) {
     THeap::TTricks heap;
-    TMovieRenderer::TTricks renderer;
+    TMovieCompositor::TTricks renderer;
     for (const QString& raw : list.split(',', Qt::SkipEmptyParts)) {
         const QString name = raw.trimmed();
         if (name == "map-threshold")
@@ -32,6 +32,6 @@ bool TBenchTricks::Apply(const QString& list, QString& fault) {
         }
     }
     THeap::SetTricks(heap);
-    TMovieRenderer::SetTricks(renderer);
+    TMovieCompositor::SetTricks(renderer);
     return true;
 }

@@ -2,17 +2,25 @@
 """Writes movie.json, Tangram's front-panel movie, from the tables below.
 
 The artwork is art/tangram.svg (every id named here is a group drawn at its
-place at rest); the format is the player's (movie/README.md). Run:
+place at rest); the format is the player's (movie/README.md). Every command
+code comes from the programs' table, shell/TPanelCommand.h
+(../panelcommands.py). Run:
 
     python3 panels/tangram/make_movie.py
 """
 import json
 import math
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.join(HERE, ".."))
+import panelcommands  # noqa: E402
 
-INTRO = 70  # the root timeline stops here and sends "20"
+CODES = panelcommands.Table("tangram")
+
+INTRO = 70  # the root timeline stops here and sends the start command
 STAGE_CENTRE = [512, 384]
 
 symbols = {}
@@ -234,12 +242,13 @@ def board():
     return layer("board", name="board", frm=55, keys=[{"f": 55, "scaleY": 0.03}, {"f": INTRO, "scaleY": 1}])
 
 
-TABS = {"prev": ([160, 375], "btnPrev", "21", 496), "next": ([862.5, 375], "btnNext", "22", 528)}
+TABS = {"prev": ([160, 375], "btnPrev", 496), "next": ([862.5, 375], "btnNext", 528)}
 
 
 def tab_layers(side):
-    origin, instance, code, start_x = TABS[side]
-    button(side, side, press=[["fscommand", code]], roll_over=[["sound", "click"]], origin=origin)
+    origin, instance, start_x = TABS[side]
+    button(side, side, press=[["fscommand", CODES.of(instance)]], roll_over=[["sound", "click"]],
+           origin=origin)
     # While they slide out the tabs show their looks and click, but a press sends nothing.
     sliding = layer(side, name="tab" + instance[3:], frm=60, to=INTRO - 1, press=[], keys=[
         {"f": 60, "x": start_x, "y": origin[1], "scaleX": 0.04},
@@ -248,24 +257,24 @@ def tab_layers(side):
     return [sliding, placed]
 
 
-def command_button(look, instance, code, click=False):
-    press = [["fscommand", code]] + ([["sound", "click"]] if click else [])
+def command_button(look, instance, click=False):
+    press = [["fscommand", CODES.of(instance)]] + ([["sound", "click"]] if click else [])
     button(look, look, press=press)
     return layer(look, name=instance, frm=INTRO)
 
 
 # The controls beyond the original panel: three pills on the bottom bar, the
 # counter's plate (both open the chooser), the figure's name and its star.
-EXTRA_PILLS = [("figures", "btnFigures", "15"), ("hint", "btnHint", "13"), ("turn", "btnTurn", "14")]
+EXTRA_PILLS = [("figures", "btnFigures"), ("hint", "btnHint"), ("turn", "btnTurn")]
 NAME_BOX = (540, 713, 202, 32)  # x, y, width, height: right-aligned against the star
 
 
 def extra_pills():
-    return [command_button(look, instance, code, click=True) for look, instance, code in EXTRA_PILLS]
+    return [command_button(look, instance, click=True) for look, instance in EXTRA_PILLS]
 
 
 def counter_plate():
-    return command_button("figurPlate", "btnFigur", "15", click=True)
+    return command_button("figurPlate", "btnFigur", click=True)
 
 
 def name_fields():
@@ -289,8 +298,8 @@ def name_star():
 def bar():
     art("bar")
     art("bar-deep")
-    button("help", "help", press=[["fscommand", "30"]])
-    button("exit", "exit", press=[["fscommand", "31"]])
+    button("help", "help", press=[["fscommand", CODES.of("btnHelp")]])
+    button("exit", "exit", press=[["fscommand", CODES.of("btnExit")]])
     clip("bar_mc", {"frames": 1, "actions": {"1": [["stop"]]}, "layers": [
         layer("bar-deep"), layer("bar"), layer("help", name="btnHelp"), layer("exit", name="btnExit")]})
     return layer("bar_mc", name="bar_mc", frm=INTRO)
@@ -359,9 +368,9 @@ def movie():
                                                        keys=[{"f": 30, "alpha": 0.3}]),
                               title(), board()]
     layers += tab_layers("next") + tab_layers("prev")
-    layers += [command_button("solve", "btnSolve", "10"), command_button("reset", "btnReset", "11"),
+    layers += [command_button("solve", "btnSolve"), command_button("reset", "btnReset"),
                bar()] + extra_pills() + name_fields() + [name_star(), music_toggle(),
-               command_button("flip", "btnFlip", "12"), counter_plate(), counter(),
+               command_button("flip", "btnFlip"), counter_plate(), counter(),
                layer("instruction", name="instruction", frm=INTRO), tebrik()]
     return {
         "stage": [1024, 768],
@@ -372,7 +381,7 @@ def movie():
         "sounds": {"music": "music.mp3", "click": "click.mp3", "jingle": "jingle.mp3"},
         "symbols": symbols,
         "timeline": {"frames": INTRO, "loop": False,
-                     "actions": {str(INTRO): [["stop"], ["fscommand", "20"]]},
+                     "actions": {str(INTRO): [["stop"], ["fscommand", CODES.start()]]},
                      "layers": layers},
     }
 

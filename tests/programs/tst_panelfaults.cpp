@@ -47,6 +47,7 @@ bool Break(const QString& path, const QString& how) {
     const QByteArray whole = f.readAll();
     QByteArray broken;
     if (how == "truncated") broken = whole.left(whole.size() / 2);
+    if (how == "misspelt") broken = QByteArray(whole).replace("\"stop\"", "\"stpo\"");
     if (how == "random") {
         QRandomGenerator random(27);
         broken.resize(whole.size());
@@ -84,6 +85,8 @@ private slots:
                 QTest::addRow("%s movie %s", panel, how) << panel << "movie.json" << how;
                 QTest::addRow("%s artwork %s", panel, how) << panel << art << how;
             }
+            QTest::addRow("%s movie action misspelt", panel) << panel << "movie.json"
+                                                             << "misspelt";
             QTest::addRow("%s artwork missing", panel) << panel << art << "missing";
             QTest::addRow("%s music missing", panel) << panel << "music.mp3"
                                                      << "missing";

@@ -20,10 +20,11 @@ private slots:
         form->show();
         form->Swf->StepFrames(69);
         QVERIFY(form->Board);
+        int offset = 0;
         for (int i = 0; i < rig.Events; ++i) {
             Event(rig, form);
             QVERIFY2(!form.isNull(), qPrintable(QString("event %1 closed the window").arg(i)));
-            const QString fault = Check(*form->Board);
+            const QString fault = Check(*form->Board, offset);
             QVERIFY2(fault.isEmpty(), qPrintable(QString("event %1: %2").arg(i).arg(fault)));
             QVERIFY2(rig.Errors.Messages.isEmpty(), qPrintable(rig.Errors.Messages.join('|')));
         }
@@ -33,12 +34,33 @@ private slots:
     }
 
 private:
-    static QString Check(const TTangram& b) {
+    // Pieces lying on the board, the selected one aside: it is carried, also when the
+    // solution shown has just laid it on the board.
+    static int OnBoard(const TTangram& b) {
+        int n = 0;
+        for (int i = 0; i < int(b.Pieces.size()); ++i)
+            n += i != b.Selected && b.Pieces[i].ScreenPivot.X < b.TrayLeft;
+        return n;
+    }
+
+    // The placed count follows the pieces on the board one for one: each pick-up from the
+    // board takes one off, each accepted drop adds one. Only a reset (all home, the count 0)
+    // or the solution shown (the count 0, the pieces on the board) moves it off the pieces,
+    // by `offset`, which stays until the next.
+    static QString Check(const TTangram& b, int& offset) {
         if (b.Selected < -1 || b.Selected >= b.PieceCount) return "Selected out of range";
         if (b.FigureIndex < 0 || b.FigureIndex >= b.FigureCount) return "FigureIndex out of range";
         if (int(b.Pieces.size()) != b.PieceCount || int(b.HomePieces.size()) != b.PieceCount)
             return "piece lists";
-        if (qAbs(b.PlacedCount) > b.PieceCount) return "PlacedCount out of range";
+        const int now = b.PlacedCount - OnBoard(b);
+        if (now != offset && b.PlacedCount != 0)
+            return QString("PlacedCount %1 with %2 pieces on the board, off by %3, was %4")
+                .arg(b.PlacedCount)
+                .arg(OnBoard(b))
+                .arg(now)
+                .arg(offset);
+        offset = now;
+        if (offset > 0 || offset < -b.PieceCount) return "PlacedCount out of range";
         for (const auto* list : {&b.Pieces, &b.HomePieces, &b.Targets})
             for (const TPiece& p : *list)
                 if (p.PointCount < 1 || p.PointCount > TPiece::MaxPoints) return "corner count";

@@ -13,8 +13,10 @@
 #include <QSet>
 #include <QSvgRenderer>
 #include <QTest>
+#include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -245,7 +247,14 @@ private slots:
             << 1 << "spiral" << at(512, 384, 1.15, 1.16) << 1.0 << 1.0;
         QTest::newRow("1: no background") << 1 << "stripes" << QRectF() << 0.0 << 0.0;
         QTest::newRow("15: background transparent") << 15 << "ellipse" << QRectF() << 0.0 << 0.0;
-        QTest::newRow("15: title at 12 %") << 15 << "title" << QRectF() << 1.0 << -1.0;
+        // 12 % of its full size, turned 40 degrees about the middle: its bounds are those
+        // of the turned box.
+        const double small = 0.12 * full, turn = qDegreesToRadians(40.0);
+        QTest::newRow("15: title at 12 %")
+            << 15 << "title"
+            << at(512, 384, small * (307 * std::cos(turn) + 106 * std::sin(turn)),
+                  small * (307 * std::sin(turn) + 106 * std::cos(turn)))
+            << 1.0 << 1.0;
         QTest::newRow("22: background half in") << 22 << "ellipse" << QRectF() << 7 / 15.0 << -1.0;
         QTest::newRow("26: spiral removed") << 26 << "spiral" << QRectF() << 0.0 << 0.0;
         QTest::newRow("29: no decoration yet") << 29 << "deco_mc" << QRectF() << 0.0 << 0.0;

@@ -208,7 +208,8 @@ private slots:
     // (the buttons' hit masks, the click decoded); with the clock stopped nothing is.
     void firstPressIsReadyBeforeTheIntroEnds() {
         Swf->Play();
-        QTest::qWait(100);
+        QVERIFY(!Swf->ClockTicking()); // no wake-up due: nothing can come to prepare
+        qApp->processEvents();
         QVERIFY(!Swf->Prepared());
         Swf->SetClockRunning(true);
         QTRY_VERIFY_WITH_TIMEOUT(Swf->Prepared(), 3000);

@@ -4,13 +4,19 @@
     python3 make_movie.py [OUT.json]
 
 The document names the artwork of vivido.svg (make_art.py) by element id.
-Timings are root frames at 24 fps; places are stage pixels at rest.
+Timings are root frames at 24 fps; places are stage pixels at rest. Every command
+code comes from the programs' table, shell/TPanelCommand.h (../../panelcommands.py).
 """
 import json
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.join(HERE, "..", ".."))
+import panelcommands  # noqa: E402
+
+CODES = panelcommands.Table("vivido")
 
 # Brushes from lowest to highest: where two overlap, the higher takes the press.
 BRUSH_STACKING = [3, 1, 2, 4, 5, 6, 7, 8, 9, 10]
@@ -18,12 +24,12 @@ TOGGLE_CENTRE = [58, 708]
 BAR_CENTRE_AT_REST = 731.25
 BAR_CENTRE_AT_START = 811.25
 
-# The controls that take back, keep and print the picture: instance, command code,
+# The controls that take back, keep and print the picture: instance,
 # the centre of the button at rest (make_art.py NEW_BUTTONS), and whether the host
 # confirms it by sending its clip to "ok" or "fail".
-NEW_BUTTONS = [("undo", "btnUndo", "40", [475, 729.5], False),
-               ("save", "btnSave", "41", [596, 729.5], True),
-               ("print", "btnPrint", "42", [717, 729.5], True)]
+NEW_BUTTONS = [("undo", "btnUndo", [475, 729.5], False),
+               ("save", "btnSave", [596, 729.5], True),
+               ("print", "btnPrint", [717, 729.5], True)]
 OK_FRAMES = (2, 25)     # a bounce and a green tick, about a second
 FAIL_FRAMES = (26, 61)  # greyed, a slow wobble and a grey cloud, about a second and a half
 
@@ -34,10 +40,10 @@ def art(element, **extra):
 
 def brush(n):
     tag = "%02d" % n
-    # selectColor(n): the indicator shows swatch n, then the panel sends n
+    # selectColor(n): the indicator shows swatch n, then the panel sends colour n's code
     return {"button": {"up": "btn%s-up" % tag, "over": "btn%s-over" % tag,
                        "down": "btn%s-down" % tag, "hit": "btn%s-up" % tag},
-            "press": [["gotoAndStop", n, "renkler_mc"], ["fscommand", str(n)]]}
+            "press": [["gotoAndStop", n, "renkler_mc"], ["fscommand", CODES.of("btn" + tag)]]}
 
 
 def symbols():
@@ -49,26 +55,26 @@ def symbols():
         "sun": art("sun"),
         "bar": art("bar"),
         "barDeep": art("bar-deep"),
-        "help": {"button": {"up": "help-up", "over": "help-over"}, "press": [["fscommand", "30"]]},
-        "exit": {"button": {"up": "exit-up", "over": "exit-over"}, "press": [["fscommand", "31"]]},
+        "help": {"button": {"up": "help-up", "over": "help-over"}, "press": [["fscommand", CODES.of("btnHelp")]]},
+        "exit": {"button": {"up": "exit-up", "over": "exit-over"}, "press": [["fscommand", CODES.of("btnExit")]]},
         "prev": {"button": {"up": "prev-up", "over": "prev-over", "down": "prev-down"},
-                 "press": [["fscommand", "21"]], "rollOver": [["sound", "click"]]},
+                 "press": [["fscommand", CODES.of("btnPrev")]], "rollOver": [["sound", "click"]]},
         "next": {"button": {"up": "next-up", "over": "next-over", "down": "next-down"},
-                 "press": [["fscommand", "22"]], "rollOver": [["sound", "click"]]},
+                 "press": [["fscommand", CODES.of("btnNext")]], "rollOver": [["sound", "click"]]},
         "pauseFace": art("pause-face", origin=TOGGLE_CENTRE),
         "playFace": art("play-face", origin=TOGGLE_CENTRE),
     }
     # every look a button shows is a symbol of its own, named as its SVG element
     looks = ["help-up", "help-over", "exit-up", "exit-over"]
-    for name, _, code, centre, confirmed in NEW_BUTTONS:
+    for name, instance, centre, confirmed in NEW_BUTTONS:
         looks += ["%s-%s" % (name, l) for l in ("up", "over", "down")]
         s[name] = {"button": {"up": name + "-up", "over": name + "-over", "down": name + "-down"},
-                   "origin": centre, "press": [["fscommand", code]],
+                   "origin": centre, "press": [["fscommand", CODES.of(instance)]],
                    "rollOver": [["sound", "click"]]}
         if confirmed:
             s[name + "Ok"] = art(name + "-ok")
             s[name + "Fail"] = art(name + "-fail")
-            s[name + "Clip"] = confirmation(name, "btn" + name.capitalize())
+            s[name + "Clip"] = confirmation(name, instance)
     looks += ["%s-%s" % (a, l) for a in ("prev", "next") for l in ("up", "over", "down")]
     looks += ["btn%02d-%s" % (n, l) for n in range(1, 11) for l in ("up", "over", "down")]
     for look in looks:
@@ -159,7 +165,7 @@ def palette():
 
 def bottom_bar():
     layers = [{"symbol": "barDeep"}, {"symbol": "bar"}]
-    for name, instance, _, _, confirmed in NEW_BUTTONS:
+    for name, instance, _, confirmed in NEW_BUTTONS:
         if confirmed:
             layers.append({"symbol": name + "Clip", "name": name + "_mc"})
         else:
@@ -186,7 +192,7 @@ def timeline():
         {"symbol": "toggle", "name": "music_mc", "from": 30},
     ]
     # the intro ends here: the panel stops and tells the program to start, once
-    return {"frames": 30, "loop": False, "actions": {"30": [["stop"], ["fscommand", "20"]]},
+    return {"frames": 30, "loop": False, "actions": {"30": [["stop"], ["fscommand", CODES.start()]]},
             "layers": layers}
 
 

@@ -1,3 +1,4 @@
+#include "TMovieCompositor.h"
 #include "TMovieLoader.h"
 #include "TMoviePlayer.h"
 #include "TMovieRenderer.h"
@@ -14,15 +15,15 @@ class TestRendererTricks : public QObject {
 
     // Puts the switches back as they were, whatever a test did to them.
     struct TKeep {
-        TMovieRenderer::TTricks Was = TMovieRenderer::Tricks();
-        ~TKeep() { TMovieRenderer::SetTricks(Was); }
+        TMovieCompositor::TTricks Was = TMovieCompositor::Tricks();
+        ~TKeep() { TMovieCompositor::SetTricks(Was); }
     };
 
     static void PaintWith(bool strips, TMovieRenderer& renderer, QImage& image,
                           const QRegion& region) {
-        TMovieRenderer::TTricks tricks;
+        TMovieCompositor::TTricks tricks;
         tricks.Strips = strips;
-        TMovieRenderer::SetTricks(tricks);
+        TMovieCompositor::SetTricks(tricks);
         QPainter p(&image);
         renderer.Paint(p, region);
     }
