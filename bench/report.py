@@ -209,6 +209,29 @@ if peer:
 else:
     lines.append("Not measured: GCompris is not installed here (`apt-get install gcompris-qt` adds it to the report).")
 COUNTERS = ("max_ms", "worst_run_ms", "mean_ms", "cpu_percent", "painted_px", "made", "cache_MiB")
+TRICKS = "## What each platform trick earns"
+
+
+def tricks_section():
+    """The table of bench/programs/tricks.sh when this run made it, else the one the README has."""
+    made = os.path.join(out, "tricks.md")
+    if os.path.exists(made):
+        return open(made).read().rstrip("\n").split("\n")
+    if not os.path.exists(target):
+        return []
+    old = open(target).read().split("\n")
+    if TRICKS not in old:
+        return []
+    start = old.index(TRICKS)
+    end = next((i for i in range(start + 1, len(old)) if old[i].startswith("## ")), len(old))
+    return old[start:end]
+
+
+section = tricks_section()
+if section and section[0] == TRICKS:
+    lines += [""] + section
+    while lines[-1] == "":
+        lines.pop()
 lines += ["", "## Every benchmark", "",
           "`max_ms` of an intro is its slowest frame, each frame timed by its best of 5 runs;",
           "`worst_run_ms` is the slowest frame of any single run, the machine's own delays included.",

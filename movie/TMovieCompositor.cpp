@@ -18,7 +18,17 @@ constexpr int RestBaseColumn = TMovieTuning::RestBaseColumn;
 constexpr int BandRows = TMovieTuning::BandRows;
 constexpr int MaxStrips = TMovieTuning::MaxStrips;
 
+TMovieCompositor::TTricks Chosen;
+
 } // namespace
+
+void TMovieCompositor::SetTricks(const TTricks& tricks) {
+    Chosen = tricks;
+}
+
+const TMovieCompositor::TTricks& TMovieCompositor::Tricks() {
+    return Chosen;
+}
 
 void TMovieCompositor::SetSize(const QSize& size) {
     FSize = size;
@@ -41,26 +51,20 @@ void TMovieCompositor::BuildBase(std::vector<TMovieItem>& items, quint64 frame, 
     FBase.clear();
     const std::vector<QRect> all{QRect(QPoint(0, 0), FSize)};
     const std::vector<TDraw> draws = Resolve(items, 0, FBaseWanted, all);
-    // The columns are painted at once, each by a painter of its own.
-    std::vector<std::function<void()>> tasks;
     FBaseColumn = atRest ? RestBaseColumn : FSize.width();
-    FBase.reserve((FSize.width() + FBaseColumn - 1) / FBaseColumn); // the tasks point into it
     for (int x = 0; x < FSize.width(); x += FBaseColumn) {
         const QRect column(x, 0, std::min(FBaseColumn, FSize.width() - x), FSize.height());
-        QImage* image = &FBase.emplace_back(column.size(), BaseFormat());
-        tasks.emplace_back([this, image, column, &draws] {
-            image->fill(FBackground);
-            // Through a view, so that the base keeps no paint engine of its own.
-            QImage view(image->bits(), image->width(), image->height(), image->bytesPerLine(),
-                        image->format());
-            QPainter p(&view);
-            p.translate(-column.left(), 0);
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            for (const TDraw& d : draws)
-                DrawResolved(p, d, column);
-        });
+        QImage& image = FBase.emplace_back(column.size(), BaseFormat());
+        image.fill(FBackground);
+        // Through a view, so that the base keeps no paint engine of its own.
+        QImage view(image.bits(), image.width(), image.height(), image.bytesPerLine(),
+                    image.format());
+        QPainter p(&view);
+        p.translate(-column.left(), 0);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (const TDraw& d : draws)
+            DrawResolved(p, d, column);
     }
-    Spread(tasks);
     FBaseCount = FBaseWanted;
     FBaseFrame = frame;
     ++FBaseSerial;
@@ -171,7 +175,7 @@ void TMovieCompositor::Paint(QPainter& painter, const QRegion& region,
     BuildBase(items, frame, atRest);
     if (cutBase) CutBase();
     TPixels pixels;
-    const bool straight = Pixels(painter, region, pixels);
+    const bool straight = Chosen.Strips && Pixels(painter, region, pixels);
     const QRegion& part = straight ? pixels.Region : region;
     const std::vector<QRect> rects = Columns(part);
     const std::vector<TDraw> draws = Resolve(items, FBaseCount, items.size(), rects);
@@ -271,11 +275,12 @@ QThreadPool& TMovieCompositor::StripPool() {
 
 // A large repaint (an intro) is painted in strips of rows on several threads at once, each
 // strip through a view of its own over the same pixels (one painter per image). False
-// when there is one thread only.
+// when there is one thread only, or the repaint is smaller than MinStripPixels.
 bool TMovieCompositor::PaintInStrips(const TPixels& pixels, const std::vector<TDraw>& draws) {
     const int strips = std::min(MaxStrips, StripPool().maxThreadCount() + 1);
-    if (strips < 2) return false;
     const QRect bounds = pixels.Region.boundingRect();
+    if (strips < 2 || qint64(bounds.width()) * bounds.height() < TMovieTuning::MinStripPixels)
+        return false;
     // Every view starts at the target's first row, so each pixel is reckoned from the same
     // origin as on the target itself: the strips give exactly the pixels of one painter.
     auto paintStrip = [&](int top, int bottom) { // widget rows [top, bottom)

@@ -32,6 +32,16 @@ public:
     void Paint(QPainter& painter, const QRegion& region, std::vector<TMovieItem>& items,
                quint64 frame, bool atRest, bool cutBase);
 
+    // Off, a repaint is painted through the painter given, on this thread; on, straight
+    // into the target's pixels through views of them, and a large repaint in strips on
+    // several threads at once. For every compositor of the process; set before the first
+    // paint.
+    struct TTricks {
+        bool Strips = true;
+    };
+    static void SetTricks(const TTricks& tricks);
+    static const TTricks& Tricks();
+
     bool Opaque() const { return FBackground.alpha() == 255; }
     int BaseItems() const { return FBaseCount; }
     // The clock's frame when the base was composed, and how many bases were composed.

@@ -72,6 +72,10 @@ struct TMovieTuning {
     static constexpr int BandRows = 64;
     // A large repaint is painted in at most this many strips on as many threads.
     static constexpr int MaxStrips = 8;
+    // A large repaint of fewer pixels is painted on one thread: a button's small movie
+    // repaints itself whole many times a second at rest, and handing that to the strips
+    // costs more than painting it.
+    static constexpr qint64 MinStripPixels = 256 * 1024;
     // Idle strip threads end after this long.
     static constexpr int StripIdleMs = 5000;
     // A base made during an intro is cut into columns once the stage was at rest this long:

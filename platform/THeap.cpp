@@ -13,14 +13,28 @@
 #include <unistd.h>
 #endif
 
+namespace {
+THeap::TTricks Chosen;
+} // namespace
+
+void THeap::SetTricks(const TTricks& tricks) {
+    Chosen = tricks;
+}
+
+const THeap::TTricks& THeap::Tricks() {
+    return Chosen;
+}
+
 void THeap::Tune() {
 #ifdef __GLIBC__
+    if (!Chosen.MapThreshold) return;
     mallopt(M_MMAP_THRESHOLD, MapThreshold);
 #endif
 }
 
 void THeap::GiveBack() {
 #ifdef __GLIBC__
+    if (!Chosen.Trim) return;
     static std::atomic<bool> busy{false};
     if (busy.exchange(true)) return;
     QThreadPool::globalInstance()->start([] {
@@ -32,6 +46,7 @@ void THeap::GiveBack() {
 
 void THeap::Discard(const void* from, size_t bytes) {
 #ifdef __linux__
+    if (!Chosen.Discard) return;
     static const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
     const uintptr_t start = (uintptr_t(from) + page - 1) / page * page;
     const uintptr_t end = (uintptr_t(from) + bytes) / page * page;

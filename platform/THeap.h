@@ -6,6 +6,17 @@
 // megabyte, most of them drawn on worker threads into heaps of their own.
 class THeap {
 public:
+    // Each dealing can be left out, so that what it earns can be measured against the
+    // allocator left alone: one left out does not run at all. Set before the first call of
+    // Tune, while the program has no other thread.
+    struct TTricks {
+        bool MapThreshold = true; // Tune fixes the size from which blocks are mapped
+        bool Discard = true;      // Discard hands pages back
+        bool Trim = true;         // GiveBack trims the heaps
+    };
+    static void SetTricks(const TTricks& tricks);
+    static const TTricks& Tricks();
+
     // Once at start: a fixed size from which a block gets a mapping of its own. After each
     // large block freed, glibc would raise that size, and the pictures that follow would
     // stay in the heap when freed.

@@ -9,6 +9,8 @@
 //   IntroOneThread/<movie>  the same with every raster drawn on the GUI thread
 //   RestCpu/<movie> the real control in an event loop for VT_REST_SECONDS (default 5)
 //                  seconds after its intro: CPU time per wall time, in percent
+#include "TBenchTricks.h"
+#include "THeap.h"
 #include "TMovieLoader.h"
 #include "TMoviePlayer.h"
 #include "TMovieRenderer.h"
@@ -236,6 +238,9 @@ void RestCpu(benchmark::State& state, const TMovieCase& movie) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // As the programs start (VT_BENCH_TRICKS_OFF may leave tricks out).
+    if (!TBenchTricks::Apply()) return 2;
+    THeap::Tune();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!qEnvironmentVariableIsSet("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication app(argc, argv);

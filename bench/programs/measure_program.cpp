@@ -5,7 +5,13 @@
 // appears (Vivido's fill, Tangram's pick-up; for Vivido also the first press on a
 // brush) and the same presses a second later, each timed from the press until the
 // widget pressed has been painted.
+// With --rest SECONDS instead: full screen as the program starts, 6 s for the intro, then
+// the CPU time of the process over SECONDS at rest, in percent of one core, the peak
+// resident memory of the whole run and what is resident at the end (on a real display: the
+// tricks' paired runs).
+// VT_BENCH_TRICKS_OFF leaves tricks out (see TBenchTricks.h).
 // Prints one JSON object. Run it with QT_QPA_PLATFORM=offscreen:configfile=...
+#include "TBenchTricks.h"
 #include "TFrmMain.h"
 #include "TPanel.h"
 #include "TProgram.h"
@@ -177,14 +183,51 @@ long PeakRssKb() {
     return usage.ru_maxrss;
 }
 
+// Resident now.
+long RssKb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// The CPU time over `seconds` after the intro's 6 s, to the nanosecond: at rest the programs
+// use about a hundredth of a core, a few of the kernel's ticks in 20 s.
+int Rest(QApplication& app, double seconds) {
+    double cpu0 = 0, cpu1 = 0;
+    QElapsedTimer wall;
+    QTimer::singleShot(6000, &app, [&] { cpu0 = CpuSeconds(), wall.start(); });
+    QTimer::singleShot(6000 + int(seconds * 1000), &app, [&] {
+        cpu1 = CpuSeconds();
+        app.quit();
+    });
+    app.exec();
+    const double elapsed = wall.nsecsElapsed() / 1e9;
+    std::printf("{\"rest_cpu_percent\": %.3f, \"peak_rss_mb\": %.1f, \"rss_mb\": %.1f}\n",
+                elapsed > 0 ? 100 * (cpu1 - cpu0) / elapsed : -1, PeakRssKb() / 1024.0,
+                RssKb() / 1024.0);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (!TBenchTricks::Apply()) return 2;
     TQtApplication app(argc, argv);
     TProgram::Initialize(TProgramForm::ProgramInfo().Title);
     TFirstPaint first;
     auto* form = TForm::Create<TProgramForm>();
     form->Swf->installEventFilter(&first);
+    if (argc > 2 && std::strcmp(argv[1], "--rest") == 0) {
+        form->showFullScreen();
+        return Rest(app, std::atof(argv[2]));
+    }
     form->show();
     if (argc > 2 && std::strcmp(argv[1], "--first-press") == 0)
         return FirstPress(app, form, std::atoi(argv[2]));

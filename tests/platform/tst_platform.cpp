@@ -315,10 +315,12 @@ void TstPlatform::discardKeepsWhatLiesAround_data() {
     QTest::addColumn<int>("bytes");
     QTest::addColumn<int>("firstPage"); // pages that read as zeros afterwards
     QTest::addColumn<int>("endPage");
-    QTest::newRow("from a page's middle over four pages") << 100 << 4 * 4096 << 1 << 4;
-    QTest::newRow("whole pages") << 4096 << 2 * 4096 << 1 << 3;
-    QTest::newRow("less than a page") << 10 << 4000 << 0 << 0;
-    QTest::newRow("nothing") << 8192 << 0 << 0 << 0;
+    QTest::addColumn<bool>("discarding"); // the trick on
+    QTest::newRow("from a page's middle over four pages") << 100 << 4 * 4096 << 1 << 4 << true;
+    QTest::newRow("whole pages") << 4096 << 2 * 4096 << 1 << 3 << true;
+    QTest::newRow("less than a page") << 10 << 4000 << 0 << 0 << true;
+    QTest::newRow("nothing") << 8192 << 0 << 0 << 0 << true;
+    QTest::newRow("left out: every page kept") << 4096 << 4 * 4096 << 0 << 0 << false;
 }
 
 void TstPlatform::discardKeepsWhatLiesAround() {
@@ -329,13 +331,19 @@ void TstPlatform::discardKeepsWhatLiesAround() {
     QFETCH(int, bytes);
     QFETCH(int, firstPage);
     QFETCH(int, endPage);
+    QFETCH(bool, discarding);
     const size_t page = size_t(sysconf(_SC_PAGESIZE));
     if (page != 4096) QSKIP("the table is for pages of 4 KiB");
     const size_t size = 6 * page;
     auto* block = static_cast<unsigned char*>(std::aligned_alloc(page, size));
     QVERIFY(block);
     std::memset(block, 0xAB, size);
+    const THeap::TTricks was = THeap::Tricks();
+    THeap::TTricks tricks = was;
+    tricks.Discard = discarding;
+    THeap::SetTricks(tricks);
     THeap::Discard(block + from, size_t(bytes));
+    THeap::SetTricks(was);
     for (size_t i = 0; i < size; ++i) {
         const bool gone = i >= size_t(firstPage) * page && i < size_t(endPage) * page;
         if (const int value = block[i]; value != (gone ? 0 : 0xAB)) {
