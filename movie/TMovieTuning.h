@@ -97,4 +97,16 @@ struct TMovieTuning {
     static constexpr int MaxCatchUpMs = 83;
     // The longest sleep between wake-ups, so a long quiet stretch still meets the clock.
     static constexpr int MaxQuietMs = 1000;
+
+    // --- The platform tricks
+    // Each can be left out, so that what it earns can be measured against the plain path
+    // (bench/README.md has the figures); one left out does not run at all. The programs
+    // keep every one. Set before the first paint, while the program has no other thread.
+    struct TTricks {
+        bool MapThreshold = true; // the heap maps large blocks from a fixed size on
+        bool Discard = true;      // pages of a picture being copied away are handed back
+        bool Trim = true;         // the heaps are trimmed when pictures were dropped
+        bool Strips = true;       // large repaints are painted in strips on threads
+    };
+    static void SetTricks(const TTricks& tricks);
 };

@@ -1,7 +1,6 @@
 #include "TBenchTricks.h"
 
-#include "THeap.h"
-#include "TMovieCompositor.h"
+#include "TMovieTuning.h"
 
 #include <QStringList>
 #include <cstdio>
@@ -14,24 +13,22 @@ bool TBenchTricks::Apply() {
 }
 
 bool TBenchTricks::Apply(const QString& list, QString& fault) {
-    THeap::TTricks heap;
-    TMovieCompositor::TTricks renderer;
+    TMovieTuning::TTricks tricks;
     for (const QString& raw : list.split(',', Qt::SkipEmptyParts)) {
         const QString name = raw.trimmed();
         if (name == "map-threshold")
-            heap.MapThreshold = false;
+            tricks.MapThreshold = false;
         else if (name == "discard")
-            heap.Discard = false;
+            tricks.Discard = false;
         else if (name == "trim")
-            heap.Trim = false;
+            tricks.Trim = false;
         else if (name == "strips")
-            renderer.Strips = false;
+            tricks.Strips = false;
         else if (name != "none") {
             fault = name;
             return false;
         }
     }
-    THeap::SetTricks(heap);
-    TMovieCompositor::SetTricks(renderer);
+    TMovieTuning::SetTricks(tricks);
     return true;
 }

@@ -1,7 +1,9 @@
+#include "THeap.h"
 #include "TMovieCompositor.h"
 #include "TMovieLoader.h"
 #include "TMoviePlayer.h"
 #include "TMovieRenderer.h"
+#include "TMovieTuning.h"
 #include "TestMain.h"
 
 #include <QImage>
@@ -70,6 +72,30 @@ private slots:
             while (player.TakeCommand(command, args)) {
             }
         }
+    }
+
+    // The tuning's one switch for each trick reaches that trick and no other.
+    void eachSwitchReachesItsTrick_data() {
+        QTest::addColumn<int>("off");
+        QTest::newRow("map threshold") << 0;
+        QTest::newRow("discard") << 1;
+        QTest::newRow("trim") << 2;
+        QTest::newRow("strips") << 3;
+    }
+    void eachSwitchReachesItsTrick() {
+        QFETCH(int, off);
+        const TKeep keep;
+        const THeap::TTricks heapWas = THeap::Tricks();
+        TMovieTuning::TTricks tricks;
+        bool* const each[] = {&tricks.MapThreshold, &tricks.Discard, &tricks.Trim, &tricks.Strips};
+        *each[off] = false;
+        TMovieTuning::SetTricks(tricks);
+        const THeap::TTricks heap = THeap::Tricks();
+        const bool seen[] = {heap.MapThreshold, heap.Discard, heap.Trim,
+                             TMovieCompositor::Tricks().Strips};
+        THeap::SetTricks(heapWas);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(seen[i], i != off);
     }
 };
 
