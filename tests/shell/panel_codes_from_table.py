@@ -11,10 +11,10 @@ panels' own checks that they are what their scripts make.)
 
     panel_codes_from_table.py <source root>
 """
-import importlib.util
 import json
 import os
 import re
+import runpy
 import sys
 import tempfile
 
@@ -43,10 +43,8 @@ def shifted_table(text):
 def made(script, header):
     """The movie the script makes with `header` as the table; a fresh module each time."""
     panelcommands.HEADER = header
-    spec = importlib.util.spec_from_file_location("movie_%d" % id(header), script)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module.movie()
+    names = runpy.run_path(str(script), run_name="movie_%d" % id(header))
+    return names["movie"]()
 
 
 def compare(plain, moved, where, problems):
