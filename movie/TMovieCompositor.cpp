@@ -32,10 +32,16 @@ const TMovieCompositor::TTricks& TMovieCompositor::Tricks() {
 
 void TMovieCompositor::SetSize(const QSize& size) {
     FSize = size;
+    THeap::FreeLater(FSpare);
 }
 
 void TMovieCompositor::Restack(int still, bool all) {
-    if (FBaseCount > still || all) FBaseCount = 0, FBase.clear();
+    if (FBaseCount > still || all) {
+        FBaseCount = 0;
+        THeap::FreeLater(FSpare);
+        FSpare = std::move(FBase);
+        FBase.clear();
+    }
     // Two frames alike before the bottom is composed: an intro changes it every frame.
     FBaseWanted = FBaseCount == 0 ? std::min(still, FLastStill) : FBaseCount;
     FLastStill = still;
@@ -48,13 +54,15 @@ QImage::Format TMovieCompositor::BaseFormat() const {
 
 void TMovieCompositor::BuildBase(std::vector<TMovieItem>& items, quint64 frame, bool atRest) {
     if (FBaseWanted == FBaseCount || FSize.isEmpty()) return;
+    std::vector<QImage> old = std::move(FBase.empty() ? FSpare : FBase);
     FBase.clear();
+    THeap::FreeLater(FSpare);
     const std::vector<QRect> all{QRect(QPoint(0, 0), FSize)};
     const std::vector<TDraw> draws = Resolve(items, 0, FBaseWanted, all);
     FBaseColumn = atRest ? RestBaseColumn : FSize.width();
     for (int x = 0; x < FSize.width(); x += FBaseColumn) {
         const QRect column(x, 0, std::min(FBaseColumn, FSize.width() - x), FSize.height());
-        QImage& image = FBase.emplace_back(column.size(), BaseFormat());
+        QImage& image = FBase.emplace_back(Reused(old, FBase.size(), column.size()));
         image.fill(FBackground);
         // Through a view, so that the base keeps no paint engine of its own.
         QImage view(image.bits(), image.width(), image.height(), image.bytesPerLine(),
@@ -65,9 +73,20 @@ void TMovieCompositor::BuildBase(std::vector<TMovieItem>& items, quint64 frame, 
         for (const TDraw& d : draws)
             DrawResolved(p, d, column);
     }
+    THeap::FreeLater(old);
     FBaseCount = FBaseWanted;
     FBaseFrame = frame;
     ++FBaseSerial;
+}
+
+// The old base's image at `index` when it has this size and format and shows its pixels
+// alone (filling a shared one would copy it first); else a new one. Painting over pages in
+// use spares the faults of a fresh mapping's every page, which cost more than the painting.
+QImage TMovieCompositor::Reused(std::vector<QImage>& old, size_t index, const QSize& size) const {
+    if (index < old.size() && old[index].size() == size && old[index].format() == BaseFormat() &&
+        old[index].isDetached())
+        return std::move(old[index]);
+    return QImage(size, BaseFormat());
 }
 
 // A base made during an intro is cut into columns once the stage has been at rest for a

@@ -78,6 +78,7 @@ private:
     static QThreadPool& StripPool();
     static void Spread(const std::vector<std::function<void()>>& tasks);
     void BuildBase(std::vector<TMovieItem>& items, quint64 frame, bool atRest);
+    QImage Reused(std::vector<QImage>& old, size_t index, const QSize& size) const;
     QImage::Format BaseFormat() const;
     void CutBase();
     void PaintBase(QPainter& painter, const QRect& rect) const;
@@ -85,7 +86,8 @@ private:
     TMovieRasters& FRasters;
     QSize FSize;
     QColor FBackground = Qt::white;
-    std::vector<QImage> FBase; // in columns of FBaseColumn pixels from the left
+    std::vector<QImage> FBase;  // in columns of FBaseColumn pixels from the left
+    std::vector<QImage> FSpare; // the base given up, until the next one is painted over it
     int FBaseColumn = 0;
     int FBaseCount = 0;  // items composed into FBase
     int FBaseWanted = 0; // items to compose at the next paint

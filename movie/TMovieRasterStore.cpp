@@ -1,5 +1,7 @@
 #include "TMovieRasterStore.h"
 
+#include "THeap.h"
+
 #include <algorithm>
 
 void TMovieRasterStore::Clear() {
@@ -77,6 +79,7 @@ void TMovieRasterStore::Forget(int slot) {
     TEntry& e = FSlots[slot];
     if (!e.Released) return Erase(slot);
     FCacheKiB -= e.CostKiB;
+    THeap::FreeLater(std::move(e.Image));
     e.Image = QImage();
     e.CostKiB = 0;
     e.Ink.reset();
@@ -89,6 +92,7 @@ void TMovieRasterStore::Erase(int slot) {
     FIndex.remove(e.Key);
     FMarks -= e.Released;
     if (slot == FScratch) FScratch = -1;
+    THeap::FreeLater(std::move(e.Image));
     e = TEntry();
     FFree.push_back(slot);
 }

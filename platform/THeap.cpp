@@ -55,3 +55,15 @@ void THeap::Discard(const void* from, size_t bytes) {
     (void)from, (void)bytes;
 #endif
 }
+
+void THeap::FreeLater(QImage image) {
+    if (!Chosen.MapThreshold || !image.isDetached() || image.sizeInBytes() < MapThreshold) return;
+    QThreadPool::globalInstance()->start(
+        [image = std::move(image)]() mutable { image = QImage(); });
+}
+
+void THeap::FreeLater(std::vector<QImage>& images) {
+    for (QImage& image : images)
+        FreeLater(std::move(image));
+    images.clear();
+}

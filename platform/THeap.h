@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QImage>
 #include <cstddef>
+#include <vector>
 
 // The allocator's dealings with the system. The pictures of a panel come and go by the
 // megabyte, most of them drawn on worker threads into heaps of their own.
@@ -30,5 +32,10 @@ public:
     // copied away and will be freed, so that the copy and the block never weigh in together.
     // Bytes in the pages at either end, shared with what lies around, are kept.
     static void Discard(const void* from, size_t bytes);
+    // Pictures let go on a pool thread when one of them has a mapping of its own: handing a
+    // mapping of megabytes back to the system takes milliseconds that a frame cannot spare.
+    // Smaller ones, and ones whose pixels another image still shows, are let go here.
+    static void FreeLater(QImage image);
+    static void FreeLater(std::vector<QImage>& images);
     static constexpr int MapThreshold = 1024 * 1024;
 };
