@@ -162,8 +162,8 @@ int TFigureTool::Usage() {
              "unless --names says otherwise), checks it and draws the contact sheet, and\n"
              "with --turkish-sheet one labelled with the Turkish names; check checks a\n"
              "figures text. --stride N tries every N-th of the 5040 drop orders (default:\n"
-             "all). blind draws the silhouettes shuffled and numbered only, for a naming\n"
-             "test, and writes the key (sheet number, book number, names) to KEY.\n";
+             "all). blind draws the silhouettes large, shuffled and numbered only, for a\n"
+             "naming test, and writes the key (sheet number, book number, names) to KEY.\n";
     return 2;
 }
 
@@ -232,7 +232,7 @@ int TFigureTool::Blind(const QStringList& Arguments) {
                    .arg(f.Group, f.Name, f.TurkishName)
                    .toUtf8();
     }
-    SaveImage(TContactSheet::Draw(shuffled, {}, tool.Area()), Arguments[3]);
+    SaveImage(TContactSheet::Draw(shuffled, {}, tool.Area(), TContactSheet::Blind), Arguments[3]);
     WriteFile(Arguments[4], key);
     Out() << shuffled.size() << " figures shuffled\n";
     return 0;
