@@ -27,8 +27,8 @@ public:
     // The sheet the help program shows: narrower, with names a child's
     // parent reads at a glance.
     static constexpr TLayout Help{6, 3, 15, true, 2, ":/res/FONT/ANDIKA-BOLD"};
-    // The naming test's sheet: few to a row and large, so that a viewer
-    // judges each silhouette at about the size a child meets it on screen.
+    // The naming test's sheet: few to a row and large, so that ears, beaks
+    // and wheels still show once the sheet is cut in strips for a viewer.
     static constexpr TLayout Blind{5, 8, 20};
 
     static QImage Draw(const std::vector<TSilhouette>& Silhouettes, const QStringList& Names,
